@@ -1,0 +1,43 @@
+// Calling a registered user function through its descriptor's entry, as the
+// host does (floating-point guard included), for the benchmarks.
+#pragma once
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "host/records.h"
+#include "host/registry.h"
+
+namespace boilerkit::bench {
+
+inline const host::FunctionDescriptor& Registered(const char* name) {
+    for (const host::FunctionDescriptor& d : host::Registry()) {
+        if (std::strcmp(d.name, name) == 0) return d;
+    }
+    throw std::runtime_error(std::string("not registered: ") + name);
+}
+
+// Entry of a scalar function of N scalar arguments.
+template <typename... A>
+inline auto EntryFor(const host::FunctionDescriptor& d) {
+    using Fn = host::Status (*)(void*, decltype((void)sizeof(A), static_cast<const void*>(nullptr))...);
+    return reinterpret_cast<Fn>(d.entry);
+}
+
+// Calls a scalar function of scalar arguments; returns the real part.
+template <typename... A>
+inline double CallScalar(const host::FunctionDescriptor& d, A... args) {
+    host::HostScalar in[] = {host::HostScalar{static_cast<double>(args), 0.0}...};
+    host::HostScalar out{0.0, 0.0};
+    std::size_t i = 0;
+    auto next = [&]() -> const void* { return &in[i++]; };
+    const void* p[] = {(static_cast<void>(args), next())...};
+    i = 0;
+    auto fn = EntryFor<A...>(d);
+    [&]<std::size_t... I>(std::index_sequence<I...>) { fn(&out, p[I]...); }(
+        std::make_index_sequence<sizeof...(A)>{});
+    return out.real;
+}
+
+}  // namespace boilerkit::bench

@@ -1,0 +1,69 @@
+// Loading a plug-in as the host does. On Windows the operating system delivers
+// the load notifications to the DLL's entry itself; elsewhere the loader
+// delivers them to the plug-in's exported notification entry.
+#include "standin/standin.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace standin {
+namespace {
+
+void* g_plugin = nullptr;  // the host's own state: the one plug-in it has loaded
+
+#if !defined(_WIN32)
+using Notification = int (*)(void*, unsigned, void*);
+constexpr const char* kNotificationSymbol = "BoilerkitLoadNotification";
+#endif
+
+}  // namespace
+
+bool LoadPlugin(const std::string& path, std::string* error) {
+    if (g_plugin != nullptr) UnloadPlugin();
+#if defined(_WIN32)
+    HMODULE m = LoadLibraryA(path.c_str());
+    if (m == nullptr) {
+        if (error) *error = "cannot load " + path;
+        return false;
+    }
+    g_plugin = m;
+    return true;
+#else
+    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (h == nullptr) {
+        if (error) *error = dlerror();
+        return false;
+    }
+    auto notify = reinterpret_cast<Notification>(dlsym(h, kNotificationSymbol));
+    if (notify == nullptr) {
+        if (error) *error = path + ": no load notification entry";
+        dlclose(h);
+        return false;
+    }
+    if (notify(h, 1, nullptr) == 0) {
+        if (error) *error = path + ": the plug-in refused the load";
+        dlclose(h);
+        return false;
+    }
+    g_plugin = h;
+    return true;
+#endif
+}
+
+void UnloadPlugin() {
+    if (g_plugin == nullptr) return;
+#if defined(_WIN32)
+    FreeLibrary(static_cast<HMODULE>(g_plugin));
+#else
+    auto notify = reinterpret_cast<Notification>(dlsym(g_plugin, kNotificationSymbol));
+    if (notify != nullptr) notify(g_plugin, 0, nullptr);
+    dlclose(g_plugin);
+#endif
+    g_plugin = nullptr;
+    Reset();
+}
+
+}  // namespace standin

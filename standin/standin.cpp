@@ -1,0 +1,206 @@
+#include "standin/standin.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace standin {
+namespace {
+
+using boilerkit::host::HostArray;
+using boilerkit::host::HostScalar;
+using boilerkit::host::kArray;
+using boilerkit::host::kMaxArguments;
+using boilerkit::host::kScalar;
+
+struct HostState {
+    std::vector<const FunctionDescriptor*> functions;
+    std::vector<std::string> messages;
+    bool refuse_table = false;
+    bool refuse_allocations = false;
+    // Storage handed out by MathcadArrayAllocate during the current call.
+    std::vector<std::unique_ptr<double[]>> storage;
+    std::vector<std::unique_ptr<double*[]>> columns;
+};
+
+HostState& State() {
+    static HostState state;
+    return state;
+}
+
+}  // namespace
+
+Value Value::Scalar(double re, double im) {
+    Value v;
+    v.real = re;
+    v.imag = im;
+    return v;
+}
+
+Value Value::Row(std::vector<double> values) {
+    return Matrix(1, static_cast<std::uint32_t>(values.size()), std::move(values));
+}
+
+Value Value::Matrix(std::uint32_t rows, std::uint32_t cols, std::vector<double> column_major) {
+    Value v;
+    v.is_array = true;
+    v.rows = rows;
+    v.cols = cols;
+    v.data = std::move(column_major);
+    v.data.resize(static_cast<std::size_t>(rows) * cols);
+    return v;
+}
+
+const std::vector<const FunctionDescriptor*>& Functions() { return State().functions; }
+
+const FunctionDescriptor* Find(std::string_view name) {
+    for (const FunctionDescriptor* d : State().functions) {
+        if (name == d->name) return d;
+    }
+    return nullptr;
+}
+
+const std::vector<std::string>& ErrorMessages() { return State().messages; }
+
+std::string ErrorText(Status n) {
+    const auto& m = State().messages;
+    if (n < 1 || static_cast<std::size_t>(n) > m.size()) return {};
+    const std::string& s = m[static_cast<std::size_t>(n) - 1];
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+void RefuseErrorTable(bool refuse) { State().refuse_table = refuse; }
+void RefuseAllocations(bool refuse) { State().refuse_allocations = refuse; }
+
+void Reset() {
+    HostState& s = State();
+    s.functions.clear();
+    s.messages.clear();
+    s.refuse_table = false;
+    s.refuse_allocations = false;
+    s.storage.clear();
+    s.columns.clear();
+}
+
+namespace {
+
+template <std::size_t... I>
+Status Invoke(boilerkit::host::GenericEntry e, void* r, const void* const* a,
+              std::index_sequence<I...>) {
+    using Fn = Status (*)(void*, decltype((void)I, static_cast<const void*>(nullptr))...);
+    return reinterpret_cast<Fn>(e)(r, a[I]...);
+}
+
+Status Dispatch(boilerkit::host::GenericEntry e, void* r, const void* const* a, std::size_t n) {
+    switch (n) {
+        case 1: return Invoke(e, r, a, std::make_index_sequence<1>{});
+        case 2: return Invoke(e, r, a, std::make_index_sequence<2>{});
+        case 3: return Invoke(e, r, a, std::make_index_sequence<3>{});
+        case 4: return Invoke(e, r, a, std::make_index_sequence<4>{});
+        case 5: return Invoke(e, r, a, std::make_index_sequence<5>{});
+        case 6: return Invoke(e, r, a, std::make_index_sequence<6>{});
+        case 7: return Invoke(e, r, a, std::make_index_sequence<7>{});
+        case 8: return Invoke(e, r, a, std::make_index_sequence<8>{});
+        case 9: return Invoke(e, r, a, std::make_index_sequence<9>{});
+        case 10: return Invoke(e, r, a, std::make_index_sequence<10>{});
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+Result Call(const FunctionDescriptor& f, const std::vector<Value>& args, double initial_imag) {
+    Result out;
+    if (args.size() != f.argument_count || f.argument_count > kMaxArguments ||
+        f.argument_count == 0) {
+        out.call = Result::Call::kWrongArgumentCount;
+        return out;
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::uint32_t want = f.argument_kinds[i];
+        if ((want == kArray) != args[i].is_array || (want != kArray && want != kScalar)) {
+            out.call = Result::Call::kWrongArgumentKind;
+            return out;
+        }
+    }
+
+    // Host records for the arguments. Columns of an array point into its data.
+    HostScalar scalars[kMaxArguments] = {};
+    HostArray arrays[kMaxArguments] = {};
+    std::vector<std::vector<double*>> column_ptrs(args.size());
+    const void* argp[kMaxArguments] = {};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const Value& v = args[i];
+        if (v.is_array) {
+            column_ptrs[i].resize(v.cols);
+            for (std::uint32_t c = 0; c < v.cols; ++c) {
+                column_ptrs[i][c] = const_cast<double*>(v.data.data()) + std::size_t{c} * v.rows;
+            }
+            arrays[i] = HostArray{v.rows, v.cols, column_ptrs[i].data(), nullptr};
+            argp[i] = &arrays[i];
+        } else {
+            scalars[i] = HostScalar{v.real, v.imag};
+            argp[i] = &scalars[i];
+        }
+    }
+
+    HostState& s = State();
+    s.storage.clear();
+    s.columns.clear();
+    HostScalar scalar_result{std::nan(""), initial_imag};
+    HostArray array_result{0, 0, nullptr, nullptr};
+    out.is_array = f.result_kind == kArray;
+    void* result = out.is_array ? static_cast<void*>(&array_result) : &scalar_result;
+    out.status = Dispatch(f.entry, result, argp, args.size());
+    if (out.is_array) {
+        for (std::uint32_t c = 0; array_result.real != nullptr && c < array_result.cols; ++c) {
+            out.row.push_back(array_result.real[c][0]);
+        }
+    } else {
+        out.real = scalar_result.real;
+        out.imag = scalar_result.imag;
+    }
+    return out;
+}
+
+}  // namespace standin
+
+// The interface library's operations.
+extern "C" {
+
+int CreateUserErrorMessageTable(void* /*module*/, unsigned int count, const char* const* messages) {
+    auto& s = standin::State();
+    if (s.refuse_table) return 0;
+    s.messages.assign(messages, messages + count);
+    return 1;
+}
+
+const void* CreateUserFunction(void* /*module*/, const boilerkit::host::FunctionDescriptor* d) {
+    standin::State().functions.push_back(d);
+    return d;
+}
+
+int MathcadArrayAllocate(boilerkit::host::HostArray* array, unsigned int rows, unsigned int cols,
+                         int allocate_real, int allocate_imag) {
+    auto& s = standin::State();
+    if (s.refuse_allocations || rows == 0 || cols == 0) return 0;
+    const std::size_t n = std::size_t{rows} * cols;
+    auto make_columns = [&](double**& dst) {
+        s.storage.push_back(std::make_unique<double[]>(n));
+        s.columns.push_back(std::make_unique<double*[]>(cols));
+        for (unsigned c = 0; c < cols; ++c) s.columns.back()[c] = s.storage.back().get() + std::size_t{c} * rows;
+        dst = s.columns.back().get();
+    };
+    array->rows = rows;
+    array->cols = cols;
+    array->real = nullptr;
+    array->imag = nullptr;
+    if (allocate_real) make_columns(array->real);
+    if (allocate_imag) make_columns(array->imag);
+    return 1;
+}
+
+}  // extern "C"
