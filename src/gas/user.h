@@ -9,4 +9,8 @@ using host::HostArray;
 using host::HostScalar;
 using host::Status;
 
+// Air, flue gas and ash.
+
+// Gas mixtures.
+
 }  // namespace boilerkit::user

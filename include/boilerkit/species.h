@@ -1,0 +1,4 @@
+#pragma once
+
+namespace boilerkit {
+}  // namespace boilerkit
