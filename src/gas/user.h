@@ -12,5 +12,12 @@ using host::Status;
 // Air, flue gas and ash.
 
 // Gas mixtures.
+// tg [deg C] and the mole fractions of CO2, H2O and O2 (N2 the remainder).
+Status ViscK(HostScalar* result, const HostScalar* tg, const HostScalar* x_co2,
+             const HostScalar* x_h2o, const HostScalar* x_o2);  // -> [m2/s]
+Status MixConduct(HostScalar* result, const HostScalar* tg, const HostScalar* x_co2,
+                  const HostScalar* x_h2o, const HostScalar* x_o2);  // -> [W/(m K)]
+Status Prandtl(HostScalar* result, const HostScalar* tg, const HostScalar* x_co2,
+               const HostScalar* x_h2o, const HostScalar* x_o2);  // -> [-]
 
 }  // namespace boilerkit::user

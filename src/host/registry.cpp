@@ -61,6 +61,10 @@ const FunctionDescriptor kRegistry[] = {
     // 112 heated evaporator tube bundle
 
     // 113-116 species thermochemistry
+    BOILERKIT_FUNCTION(CpSpec, "ispec,T", "Cp species"),
+    BOILERKIT_FUNCTION(HSpec, "ispec,T", "H species"),
+    BOILERKIT_FUNCTION(SSpec, "ispec,T", "S species"),
+    BOILERKIT_FUNCTION(GSpec, "ispec,T", "G species"),
 
     // 117-119 gas mixtures
 };
