@@ -83,6 +83,9 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(GSpec, "ispec,T", "G species"),
 
     // 117-119 gas mixtures
+    BOILERKIT_FUNCTION(ViscK, "tg,XCO2,XH2O,XO2", "ViscK"),
+    BOILERKIT_FUNCTION(MixConduct, "tg,XCO2,XH2O,XO2", "MixConduct"),
+    BOILERKIT_FUNCTION(Prandtl, "tg,XCO2,XH2O,XO2", "Prandtl"),
 };
 
 }  // namespace
