@@ -23,13 +23,30 @@ Status MakeSpecials(HostScalar* result, const HostScalar* x) {
     const double nan = zero / zero;
     const double inf = v / zero;
     const double over = huge * (v + 1.0);
-    return host::WriteScalar(result, nan + inf + over);
+    // The same on the x87 unit, where the 32-bit build computes doubles.
+    volatile long double lzero = 0.0L;
+    const long double lnan = lzero / lzero;
+    return host::WriteScalar(result, nan + inf + over + static_cast<double>(lnan));
 }
 
 }  // namespace
 }  // namespace boilerkit::user
 
 namespace {
+
+// With the caller's exceptions masked (the usual case) and unmasked.
+TEST(FloatingPointGuard, MaskedCallerKeepsItsFlags) {
+    using Entry = boilerkit::host::EntryOf<&boilerkit::user::MakeSpecials>;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_INEXACT);
+    boilerkit::host::HostScalar arg{2.0, 0.0};
+    boilerkit::host::HostScalar result{0.0, 0.0};
+    EXPECT_EQ(Entry::Call(&result, &arg), 0);
+    EXPECT_TRUE(std::isnan(result.real));
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT);
+    EXPECT_EQ(fegetexcept(), 0);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 TEST(FloatingPointGuard, NoTrapAndTheCallersEnvironmentComesBack) {
     using Entry = boilerkit::host::EntryOf<&boilerkit::user::MakeSpecials>;
