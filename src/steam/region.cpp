@@ -11,15 +11,6 @@ constexpr EquationValues kNoValues{kNaN, kNaN, kNaN};
 constexpr ReducedProperties kNoProperties{0, kNaN, kNaN, kNaN};
 }  // namespace
 
-double SubRegion1(int, double, double) { return kNaN; }
-double SubRegion2(int, double, double) { return kNaN; }
-double SubRegion3(int, double, double) { return kNaN; }
-double SubRegion4(int, double, double) { return kNaN; }
-EquationValues SubRegion1Values(double, double) { return kNoValues; }
-EquationValues SubRegion2Values(double, double) { return kNoValues; }
-EquationValues SubRegion3Values(double, double) { return kNoValues; }
-EquationValues SubRegion4Values(double, double) { return kNoValues; }
-double VapourVolumeEstimate(double, double) { return kNaN; }
 double SubRegion3Temperature(double, double) { return kNaN; }
 int RegionOf(double, double) { return 0; }
 double ReducedVolume(double, double) { return kNaN; }
