@@ -89,8 +89,15 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(HGas, "tg,f,Fuel", "H spalin - kJ/(K*kg) "),
 
     // 64-67 mean temperature differences
+    BOILERKIT_FUNCTION(FiCross, "n,tsp1,tsp2,t1,t2", "wsp. korekcji wym. typu cross"),
+    BOILERKIT_FUNCTION(dtCross, "n,tsp1,tsp2,t1,t2", "log.dt dla wym. typu cross"),
+    BOILERKIT_FUNCTION(dtCounterflow, "tsp1,tsp2,t1,t2", "log.dt dla przeciwpradu"),
+    BOILERKIT_FUNCTION(dtCoflow, "tsp1,tsp2,t1,t2", "log.dt dla wspolpradu"),
 
     // 68-72 flue-gas radiation
+    BOILERKIT_FUNCTION(Emiss1, "tg,H2O,CO2,s", "h2o,co2 emissivity"),
+    BOILERKIT_FUNCTION(Emiss2, "tg,H2O,CO2,CAsh,s", "h2o,co2, ash emissivity"),
+    BOILERKIT_FUNCTION(Emiss3, "tg,H2O,CO2,CAsh,s", "h2o,co2, ash emissivity"),
 
     // 73-78 convective coefficients
 
