@@ -2,6 +2,7 @@
 // against their independent transcripts.
 #include <gtest/gtest.h>
 
+#include "boilerkit/gas.h"
 #include "gas/gas_tables.h"
 #include "gas/mixture_tables.h"
 #include "tables/compare.h"
@@ -24,6 +25,7 @@ TEST(GasTables, HeatCapacities) {
   ExpectSameTable("kNormalDensity", prod::kNormalDensity, tr::kNormalDensities);
   ExpectSameTable("kMassHeatCapacity", prod::kMassHeatCapacity, tr::kMassHeatCapacities);
   ExpectSameTable("kAshHeatCapacity", prod::kAshHeatCapacity, tr::kAshHeatCapacity);
+  EXPECT_EQ(boilerkit::gas::kKelvinOffset, tr::kCelsiusToKelvin);
 }
 
 TEST(GasTables, TransportCorrelations) {

@@ -2,8 +2,10 @@
 // transcript: 14 brackets x 4 gray gases x 6 numbers, lines in the printed order.
 #include <gtest/gtest.h>
 
+#include "boilerkit/heat.h"
 #include "heat/radiation_tables.h"
 #include "tables/compare.h"
+#include "tables/transcripts/heat_constants.h"
 #include "tables/transcripts/heat_gray_gas.h"
 
 namespace {
@@ -18,6 +20,13 @@ TEST(HeatTables, GrayGases) {
   ASSERT_EQ(prod::kGrayGasCoefficients, 6);
   ExpectSameTable("kGrayGasBracketRatio", prod::kGrayGasBracketRatio, tr::kBracketRatios);
   ExpectSameTable("kGrayGasTable", prod::kGrayGasTable, tr::kGrayGases);
+}
+
+TEST(HeatTables, Constants) {
+  EXPECT_EQ(boilerkit::heat::kRadiationKelvinOffset, tr::kRadiationConstants[0]);
+  EXPECT_EQ(boilerkit::heat::kRadiationKelvinOffset, transcript::heat::kGasRadiation[0]);
+  // The pass limit of the cross-flow factor.
+  EXPECT_EQ(boilerkit::heat::kHeatMaxIterations, transcript::heat::kCrossFlow[11]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "boilerkit/species.h"
 #include "species/species_tables.h"
 #include "tables/compare.h"
 #include "tables/transcripts/species_anchor_rows.h"
@@ -24,6 +25,11 @@ TEST(SpeciesTables, AnchorRows) {
     const std::string name = "kSpeciesTable row " + std::to_string(row);
     tables_test::ExpectSameTable(name.c_str(), boilerkit::species::kSpeciesTable[row], tr::kAnchorRows[r]);
   }
+}
+
+TEST(SpeciesTables, Constants) {
+  const double constants[] = {boilerkit::species::kGasConstant, boilerkit::species::kSwitchTemperature};
+  tables_test::ExpectSameTable("species constants", constants, tr::kSpeciesConstants);
 }
 
 }  // namespace
