@@ -32,8 +32,9 @@ std::vector<Row> Fuels() {
     std::vector<Row> fuels;
     for (int i = 0; i < 8; ++i) {
         const double c = 0.35 + 0.05 * i;
-        fuels.emplace_back(std::vector<double>{0.25 - 0.02 * i, 0.25 - 0.02 * i, c, 0.03 + 0.003 * i,
-                                               0.08, 0.005 + 0.002 * i, 0.015, 0.9});
+        fuels.emplace_back(std::vector<double>{0.25 - 0.02 * i, 0.25 - 0.02 * i, c,
+                                               0.03 + 0.003 * i, 0.08, 0.005 + 0.002 * i, 0.015,
+                                               0.9});
         fuels.emplace_back(std::vector<double>{0.05 * i, 0.9 - 0.1 * i, 0.01, 0.02, 0.005, 0.004,
                                                0.001, 0.04, 0.01 * i, 0.01, 0.0});
         fuels.emplace_back(std::vector<double>{0.5, 0.25, 0.02, 0.01, 0.005, 0.004, 0.001, 0.08,
@@ -55,7 +56,8 @@ using Entry3 = host::Status (*)(void*, const void*, const void*, const void*);
 void BM_FlueGasHeatCapacity(benchmark::State& state) {
     auto fuels = Fuels();
     std::vector<combustion::FuelVector> vectors(fuels.size());
-    for (std::size_t k = 0; k < fuels.size(); ++k) host::ReadFuelVector(&fuels[k].array, vectors[k]);
+    for (std::size_t k = 0; k < fuels.size(); ++k)
+        host::ReadFuelVector(&fuels[k].array, vectors[k]);
     const auto ts = Spread(0, 1500, 256);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -117,7 +119,8 @@ BENCHMARK_CAPTURE(BM_OfTF, CpGas, "CpGas");
 BENCHMARK_CAPTURE(BM_OfTF, HGas, "HGas");
 
 // (Fuel, tg, f) and (Fuel, tg, r, f) functions of the plain-vector families.
-void BM_PlainHeat(benchmark::State& state, const char* name, std::vector<double> fuel, bool biomass) {
+void BM_PlainHeat(benchmark::State& state, const char* name, std::vector<double> fuel,
+                  bool biomass) {
     const auto& d = bench::Registered(name);
     Row row(std::move(fuel));
     const auto ts = Spread(0, 1500, 256);
@@ -144,7 +147,8 @@ void BM_PlainHeat(benchmark::State& state, const char* name, std::vector<double>
 BENCHMARK_CAPTURE(BM_PlainHeat, CpspC, "CpspC",
                   std::vector<double>{0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.95}, false);
 BENCHMARK_CAPTURE(BM_PlainHeat, HspG, "HspG",
-                  std::vector<double>{0.5, 0.25, 0.02, 0.01, 0.005, 0.004, 0.001, 0.08, 0.07, 0.05, 0.01},
+                  std::vector<double>{0.5, 0.25, 0.02, 0.01, 0.005, 0.004, 0.001, 0.08, 0.07, 0.05,
+                                      0.01},
                   false);
 BENCHMARK_CAPTURE(BM_PlainHeat, CpspB, "CpspB",
                   std::vector<double>{0.3, 0.01, 0.5, 0.06, 0.43, 0.8}, true);
@@ -162,6 +166,7 @@ BENCHMARK_CAPTURE(BM_VectorResult, VspC, "VspC",
                   std::vector<double>{0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.95},
                   std::vector<double>{1.2});
 BENCHMARK_CAPTURE(BM_VectorResult, VspB, "VspB",
-                  std::vector<double>{0.3, 0.01, 0.5, 0.06, 0.43, 0.8}, std::vector<double>{0.5, 0.8});
+                  std::vector<double>{0.3, 0.01, 0.5, 0.06, 0.43, 0.8},
+                  std::vector<double>{0.5, 0.8});
 
 }  // namespace
