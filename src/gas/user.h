@@ -29,5 +29,12 @@ Status HAir(HostScalar* result, const HostScalar* tg);              // [kJ/um3]
 Status CpAsh(HostScalar* result, const HostScalar* t);              // [kJ/(kg K)]
 
 // Gas mixtures.
+// tg [deg C] and the mole fractions of CO2, H2O and O2 (N2 the remainder).
+Status ViscK(HostScalar* result, const HostScalar* tg, const HostScalar* x_co2,
+             const HostScalar* x_h2o, const HostScalar* x_o2);  // -> [m2/s]
+Status MixConduct(HostScalar* result, const HostScalar* tg, const HostScalar* x_co2,
+                  const HostScalar* x_h2o, const HostScalar* x_o2);  // -> [W/(m K)]
+Status Prandtl(HostScalar* result, const HostScalar* tg, const HostScalar* x_co2,
+               const HostScalar* x_h2o, const HostScalar* x_o2);  // -> [-]
 
 }  // namespace boilerkit::user

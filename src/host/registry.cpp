@@ -109,8 +109,15 @@ const FunctionDescriptor kRegistry[] = {
     // 112 heated evaporator tube bundle
 
     // 113-116 species thermochemistry
+    BOILERKIT_FUNCTION(CpSpec, "ispec,T", "Cp species"),
+    BOILERKIT_FUNCTION(HSpec, "ispec,T", "H species"),
+    BOILERKIT_FUNCTION(SSpec, "ispec,T", "S species"),
+    BOILERKIT_FUNCTION(GSpec, "ispec,T", "G species"),
 
     // 117-119 gas mixtures
+    BOILERKIT_FUNCTION(ViscK, "tg,XCO2,XH2O,XO2", "ViscK"),
+    BOILERKIT_FUNCTION(MixConduct, "tg,XCO2,XH2O,XO2", "MixConduct"),
+    BOILERKIT_FUNCTION(Prandtl, "tg,XCO2,XH2O,XO2", "Prandtl"),
 };
 
 }  // namespace
