@@ -19,11 +19,23 @@ public:
 
     // Evaluates a call through the registered function and prints one line:
     // label, call, value and unit. Returns the value (NaN on failure).
-    double Line(const char* label, const std::string& call, const char* unit, int decimals) {
+    // A named vector argument: calls show the name, and are evaluated with the
+    // vector in its place.
+    void Name(const std::string& name, const std::string& vector) {
+        names_.emplace_back(name, vector);
+    }
+
+    double Line(const char* label, const std::string& shown, const char* unit, int decimals) {
+        std::string call = shown;
+        for (const auto& [name, vector] : names_) {
+            for (std::size_t at; (at = call.find(name)) != std::string::npos;) {
+                call.replace(at, name.size(), vector);
+            }
+        }
         ParsedCall parsed;
         std::string error;
         double value = std::nan("");
-        std::string shown;
+        std::string text;
         const standin::FunctionDescriptor* f = nullptr;
         if (ParseCall(call, &parsed, &error) && (f = standin::Find(parsed.name)) != nullptr) {
             const standin::Result r = standin::Call(*f, parsed.args);
@@ -31,18 +43,18 @@ public:
                 value = r.real;
                 char buf[64];
                 std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-                shown = buf;
+                text = buf;
             } else if (r.call == standin::Result::Call::kMade && r.status != 0) {
-                shown = "error " + std::to_string(r.status) + ": " + standin::ErrorText(r.status);
+                text = "error " + std::to_string(r.status) + ": " + standin::ErrorText(r.status);
             }
         }
-        if (shown.empty()) {
-            shown = "not available";
+        if (text.empty()) {
+            text = "not available";
             failed_ = true;
         }
         char line[256];
-        std::snprintf(line, sizeof line, "  %-44s %-28s = %s %s", label, call.c_str(),
-                      shown.c_str(), unit);
+        std::snprintf(line, sizeof line, "  %-40s %-30s = %s %s", label, shown.c_str(),
+                      text.c_str(), unit);
         out_ << line << "\n";
         return value;
     }
@@ -52,6 +64,7 @@ public:
 private:
     std::ostream& out_;
     bool failed_ = false;
+    std::vector<std::pair<std::string, std::string>> names_;
 };
 
 }  // namespace
@@ -59,6 +72,31 @@ private:
 int RunDemo(std::ostream& out) {
     Demo d(out);
     out << "boilerkit demo: a steam boiler, worked through the registered functions\n";
+
+    // The fuel: a bituminous coal as fired, mass fractions
+    // W, A, C, H, O, S, N and the share of its ash carried by the flue gas.
+    d.Name("coal", "[0.10, 0.20, 0.55, 0.04, 0.08, 0.01, 0.02, 0.95]");
+    const std::string coal = "coal";
+    const std::string f = "1.2";  // excess-air ratio
+
+    out << "\nFuel: coal = [W, A, C, H, O, S, N, a] = [0.10, 0.20, 0.55, 0.04, 0.08, 0.01, 0.02, 0.95]\n"
+           "(mass fractions as fired; a: share of the ash leaving with the flue gas); excess air f = 1.2\n";
+
+    d.Heading("Combustion");
+    d.Line("theoretical air", "V0Air(" + coal + ")", "um3/kg", 3);
+    d.Line("flue gas", "VGas(" + f + ", " + coal + ")", "um3/kg", 3);
+    d.Line("  CO2 fraction", "rCO2(" + f + ", " + coal + ")", "um3/um3", 4);
+    d.Line("  H2O fraction", "rH2O(" + f + ", " + coal + ")", "um3/um3", 4);
+    d.Line("  O2 fraction", "rO2(" + f + ", " + coal + ")", "um3/um3", 4);
+    d.Line("fly ash in the flue gas", "CAsh(" + f + ", " + coal + ")", "kg/kg", 4);
+    d.Line("flue-gas heat capacity at 200 deg C", "CpGas(200, " + f + ", " + coal + ")", "kJ/K per kg of fuel", 3);
+    d.Line("flue-gas enthalpy at 200 deg C", "HGas(200, " + f + ", " + coal + ")", "kJ/kg", 1);
+
+    d.Heading("Flue gas as a mixture (12 % CO2, 10 % H2O, 4 % O2, rest N2) at 1000 deg C");
+    d.Line("kinematic viscosity", "ViscK(1000, 0.12, 0.10, 0.04)", "m2/s", 7);
+    d.Line("thermal conductivity", "MixConduct(1000, 0.12, 0.10, 0.04)", "W/(m K)", 4);
+    d.Line("Prandtl number", "Prandtl(1000, 0.12, 0.10, 0.04)", "-", 3);
+    d.Line("CO2 heat capacity at 1500 K", "CpSpec(15, 1500)", "J/(mol K)", 2);
 
     d.Heading("Drum and saturation line");
     d.Line("saturation pressure at 250 deg C", "pSat(250)", "MPa", 4);
