@@ -83,12 +83,25 @@ const FunctionDescriptor kRegistry[] = {
     // 94-99 biomass combustion
 
     // 100-103 single-phase friction
+    BOILERKIT_FUNCTION(DragColebrook, "Re, d, eps", "DragColebrook"),
+    BOILERKIT_FUNCTION(cFrict, "w,d,eps,rho,visc", "Friction factor"),
+    BOILERKIT_FUNCTION(cFrict1, "G,d,eps,p", "Friction factor"),
+    BOILERKIT_FUNCTION(cFrict2, "w,d,eps,p", "Friction factor"),
 
     // 104-106 void fraction
+    BOILERKIT_FUNCTION(volFraction, "x, p", "volumetric fraction"),
+    BOILERKIT_FUNCTION(voidFraction_Thom, "x, p", "void fraction (Thom)"),
+    BOILERKIT_FUNCTION(voidFraction_VDI, "G,d,eps,p,x", "void fraction (VDI)"),
 
     // 107-111 two-phase multipliers and pressure gradient
+    BOILERKIT_FUNCTION(MultiplierTP_Thom, "x, p", "Friction Multiplier (Thom)"),
+    BOILERKIT_FUNCTION(MultiplierTP_Awada, "G, d, eps, x, p", "Friction Multiplier (Awada)"),
+    BOILERKIT_FUNCTION(MultiplierTP_Friedel, "G, d, eps, x, p", "Friction Multiplier (Friedel)"),
+    BOILERKIT_FUNCTION(MultiplierTP_VDI, "G, d, p, x", "MultiplierTP_VDI"),
+    BOILERKIT_FUNCTION(PressureDropFrictionTP_VDI, "G, d, eps, p, x", "PressureDropFrictionTP_VDI"),
 
     // 112 heated evaporator tube bundle
+    BOILERKIT_FUNCTION(TwoPhaseDrop, "Dw, P1, i1, n, d, l, H, ksi, Q", "TwoPhaseDrop"),
 
     // 113-116 species thermochemistry
 
