@@ -33,16 +33,20 @@ void BM_DragColebrook(benchmark::State& state) {
 }
 BENCHMARK(BM_DragColebrook);
 
-// Pressures 0.5-18 MPa, dryness 0.01-0.99, mass fluxes 100-2000: all four ranges.
+// Two-phase states: pressures 0.5-18 MPa, dryness 0.01-0.99, mass fluxes
+// 100-2000 kg/(m2 s), which cover all four VDI ranges.
+struct TwoPhaseStates {
+    std::vector<double> p = Spread(0.5, 18.0, 64);
+    std::vector<double> x = Spread(0.01, 0.99, 37);
+    std::vector<double> g = Spread(100.0, 2000.0, 11);
+};
+
 void BM_voidFraction_VDI(benchmark::State& state) {
     const auto& f = bench::Registered("voidFraction_VDI");
-    const auto ps = Spread(0.5, 18.0, 64);
-    const auto xs = Spread(0.01, 0.99, 37);
-    const auto gs = Spread(100.0, 2000.0, 11);
+    const TwoPhaseStates s;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            bench::CallScalar(f, gs[i % 11], 0.05, 0.5, ps[i & 63], xs[i % 37]));
+        benchmark::DoNotOptimize(bench::CallScalar(f, s.g[i % 11], 0.05, 0.5, s.p[i & 63], s.x[i % 37]));
         ++i;
     }
 }
@@ -50,13 +54,10 @@ BENCHMARK(BM_voidFraction_VDI);
 
 void BM_MultiplierTP_Friedel(benchmark::State& state) {
     const auto& f = bench::Registered("MultiplierTP_Friedel");
-    const auto ps = Spread(0.5, 18.0, 64);
-    const auto xs = Spread(0.01, 0.99, 37);
-    const auto gs = Spread(100.0, 2000.0, 11);
+    const TwoPhaseStates s;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            bench::CallScalar(f, gs[i % 11], 0.05, 1e-4, xs[i % 37], ps[i & 63]));
+        benchmark::DoNotOptimize(bench::CallScalar(f, s.g[i % 11], 0.05, 1e-4, s.x[i % 37], s.p[i & 63]));
         ++i;
     }
 }
