@@ -46,7 +46,8 @@ void BM_voidFraction_VDI(benchmark::State& state) {
     const TwoPhaseStates s;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::CallScalar(f, s.g[i % 11], 0.05, 0.5, s.p[i & 63], s.x[i % 37]));
+        benchmark::DoNotOptimize(
+            bench::CallScalar(f, s.g[i % 11], 0.05, 0.5, s.p[i & 63], s.x[i % 37]));
         ++i;
     }
 }
@@ -57,7 +58,8 @@ void BM_MultiplierTP_Friedel(benchmark::State& state) {
     const TwoPhaseStates s;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench::CallScalar(f, s.g[i % 11], 0.05, 1e-4, s.x[i % 37], s.p[i & 63]));
+        benchmark::DoNotOptimize(
+            bench::CallScalar(f, s.g[i % 11], 0.05, 1e-4, s.x[i % 37], s.p[i & 63]));
         ++i;
     }
 }

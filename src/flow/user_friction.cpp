@@ -15,8 +15,9 @@ Status DragColebrook(HostScalar* result, const HostScalar* re, const HostScalar*
 
 Status cFrict(HostScalar* result, const HostScalar* w, const HostScalar* d, const HostScalar* eps,
               const HostScalar* rho, const HostScalar* visc) {
-    return WriteScalar(result, flow::FrictionPerLength(ReadScalar(w), ReadScalar(d), ReadScalar(eps),
-                                                       ReadScalar(rho), ReadScalar(visc)));
+    return WriteScalar(result, flow::FrictionPerLength(ReadScalar(w), ReadScalar(d),
+                                                       ReadScalar(eps), ReadScalar(rho),
+                                                       ReadScalar(visc)));
 }
 
 Status cFrict1(HostScalar* result, const HostScalar* g, const HostScalar* d, const HostScalar* eps,

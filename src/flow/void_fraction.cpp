@@ -50,7 +50,8 @@ double VoidFractionVDI(const SaturationState& s, double g, double d, double eps,
         const double big_x = std::sqrt(s.rho_vapour / s.rho_liquid) * std::pow(mu_r, 0.125) *
                              std::pow((1.0 - x) / x, 0.875);
         const double z = big_x / (1.0 + big_x);
-        const double w = std::exp(2.0 - 0.1335 * ln_mu_r + (1.1 - 0.08534 * ln_mu_r) * std::log(eps));
+        const double w =
+            std::exp(2.0 - 0.1335 * ln_mu_r + (1.1 - 0.08534 * ln_mu_r) * std::log(eps));
         return 1.0 - std::pow(std::pow(z, -3.0) + std::pow(w, -3.0), -1.0 / 3.0);
     }
     if (f.y < 10000.0) return 1.0 - 464.0 * std::pow(f.xr, 5.0 / 3.0);  // C

@@ -16,13 +16,15 @@ using boilerkit::flow::SaturationProperties;
 using boilerkit::testing::Value;
 
 // Dw = 1 kg/s, P1 = 10 MPa, one tube of 0.05 m, l = 20 m, H = 15 m, ksi = 2.
-double Drop(double i1, double q) { return HeatedTubePressureDrop(1, 10, i1, 1, 0.05, 20, 15, 2, q); }
+double Drop(double i1, double q) {
+    return HeatedTubePressureDrop(1, 10, i1, 1, 0.05, 20, 15, 2, q);
+}
 
-// Saturated-liquid enthalpy at 10 MPa [kJ/kg].
-double SatLiquidEnthalpy10() {
+// Saturated-liquid enthalpy at p [MPa], in kJ/kg.
+double SatLiquidEnthalpyAt(double p) {
     namespace steam = boilerkit::steam;
-    return 0.001 * steam::SatLiquidEnthalpy(
-                       steam::CelsiusFromTheta(steam::SatTemperature(steam::BetaFromMPa(10.0))));
+    const double ts = steam::CelsiusFromTheta(steam::SatTemperature(steam::BetaFromMPa(p)));
+    return 0.001 * steam::SatLiquidEnthalpy(ts);
 }
 
 // Local loss ksi rho' w0^2 / 2 of saturated liquid at 10 MPa [Pa].
@@ -54,7 +56,7 @@ TEST(TwoPhaseDrop, WorksheetExamples) {
 TEST(TwoPhaseDrop, SubcooledThroughout) {
     EXPECT_EQ(Drop(1200, 200), Drop(1200, 0));
     // Just enough heat to bring the water to saturation at the outlet (J = H).
-    const double just = 0.999 * (SatLiquidEnthalpy10() - 1300.0);
+    const double just = 0.999 * (SatLiquidEnthalpyAt(10.0) - 1300.0);
     EXPECT_EQ(Drop(1300, just), Drop(1300, 0));
 }
 
@@ -62,7 +64,7 @@ TEST(TwoPhaseDrop, SubcooledThroughout) {
 // height: heated, it adds the local loss once more; unheated, the whole tube is
 // single-phase and the evaporating section of zero height adds its local loss.
 TEST(TwoPhaseDrop, InletExactlySaturated) {
-    const double h_sat = SatLiquidEnthalpy10();
+    const double h_sat = SatLiquidEnthalpyAt(10.0);
     const double loss = LocalLoss10();
     const double heated_extra = Drop(h_sat, 300) - Drop(std::nextafter(h_sat, 2000.0), 300);
     EXPECT_NEAR(heated_extra / loss, 1.0, 0.01);
@@ -76,10 +78,8 @@ TEST(TwoPhaseDrop, InletExactlySaturated) {
 // (at 10 and 15 MPa the backward temperature of such enthalpies lies on the
 // vapour side of the steam core's saturation line).
 TEST(TwoPhaseDrop, SubcooledInletNextToSaturationIsLiquid) {
-    namespace steam = boilerkit::steam;
     for (double p : {5.0, 10.0, 15.0}) {
-        const double h_sat = 0.001 * steam::SatLiquidEnthalpy(
-                                         steam::CelsiusFromTheta(steam::SatTemperature(steam::BetaFromMPa(p))));
+        const double h_sat = SatLiquidEnthalpyAt(p);
         const double reference = HeatedTubePressureDrop(1, p, h_sat - 0.5, 1, 0.05, 20, 15, 2, 0);
         for (double below : {0.05, 0.01, 0.001, 0.0}) {
             const double drop = HeatedTubePressureDrop(1, p, h_sat - below, 1, 0.05, 20, 15, 2, 0);
@@ -89,7 +89,7 @@ TEST(TwoPhaseDrop, SubcooledInletNextToSaturationIsLiquid) {
 }
 
 TEST(TwoPhaseDrop, NoLengthOrNoHeightGivesZero) {
-    EXPECT_EQ(Drop(1300, 500) > 0, true);
+    EXPECT_GT(Drop(1300, 500), 0.0);
     EXPECT_EQ(HeatedTubePressureDrop(1, 10, 1300, 1, 0.05, 0, 15, 2, 500), 0.0);
     EXPECT_EQ(HeatedTubePressureDrop(1, 10, 1300, 1, 0.05, 20, 0, 2, 500), 0.0);
     EXPECT_EQ(HeatedTubePressureDrop(1, 10, 1300, 1, 0.05, -1, -1, 2, 500), 0.0);

@@ -108,13 +108,14 @@ TEST(Multipliers, DrynessLimits) {
         // Thom: finite at x = 1, and the limit of its values just below.
         const double thom_1 = MultiplierThom(1.0, p);
         EXPECT_TRUE(std::isfinite(thom_1)) << p;
-        EXPECT_NEAR(thom_1, (1.0 - 0.999999) / (1.0 - VoidFractionThom(0.999999, p)), 1e-4 * thom_1);
+        const double just_below = (1.0 - 0.999999) / (1.0 - VoidFractionThom(0.999999, p));
+        EXPECT_NEAR(thom_1, just_below, 1e-4 * thom_1) << p;
         EXPECT_EQ(MultiplierVDI(g, d, p, 1.0), 0.0) << p;
     }
     EXPECT_TRUE(std::isfinite(Value("MultiplierTP_Thom", {1.0, 10})));
 }
 
-// Xr = 0.4 exactly (rho'' x... = 4 * 0.5 / (10 * 0.5)) takes the second form
+// Xr = 0.4 exactly (rho'' (1 - x) / (rho' x) = 4 * 0.5 / (10 * 0.5)) takes the second form
 // of the inner factor.
 TEST(Multipliers, VdiInnerFactorSwitchesAtXrPointFour) {
     const SaturationState s{100.0, 3e-4, 1e-5, 10.0, 4.0};
@@ -132,9 +133,9 @@ TEST(FrictionDropVDI, LiquidGradientTimesMultiplier) {
     const SaturationState s = SaturationProperties(10.0);
     const double visc_m = s.visc_liquid * (1.0 - 0.1 * (1.0 - s.visc_vapour / s.visc_liquid));
     const double lambda = ColebrookFriction(1000.0 * 0.05 / visc_m, 0.05, 1e-4);
+    const double liquid_gradient = 1000.0 * 1000.0 * lambda / (2 * 0.05 * s.rho_liquid);
     EXPECT_NEAR(FrictionDropVDI(1000, 0.05, 1e-4, 10, 0.1),
-                1000.0 * 1000.0 * lambda / (2 * 0.05 * s.rho_liquid) * MultiplierVDI(1000, 0.05, 10, 0.1),
-                1e-9);
+                liquid_gradient * MultiplierVDI(1000, 0.05, 10, 0.1), 1e-9);
 }
 
 TEST(TwoPhaseUserFunctions, NoArgumentChecks) {
