@@ -52,9 +52,10 @@ public:
             text = "not available";
             failed_ = true;
         }
-        char line[256];
-        std::snprintf(line, sizeof line, "  %-40s %-30s = %s %s", label, shown.c_str(),
-                      text.c_str(), unit);
+        const std::string value_text = text + " " + unit;
+        char line[512];
+        std::snprintf(line, sizeof line, "  %-44s %-26s %s", label, value_text.c_str(),
+                      shown.c_str());
         out_ << line << "\n";
         return value;
     }
@@ -98,9 +99,29 @@ int RunDemo(std::ostream& out) {
     d.Line("Prandtl number", "Prandtl(1000, 0.12, 0.10, 0.04)", "-", 3);
     d.Line("CO2 heat capacity at 1500 K", "CpSpec(15, 1500)", "J/(mol K)", 2);
 
-    d.Heading("Drum and saturation line");
+    d.Heading("Steam side: drum at 12 MPa, feedwater 13 MPa / 230 deg C, live steam 11 MPa / 540 deg C");
+    d.Line("saturation temperature in the drum", "tSat(12)", "deg C", 2);
     d.Line("saturation pressure at 250 deg C", "pSat(250)", "MPa", 4);
-    d.Line("saturation temperature in a 12 MPa drum", "tSat(12)", "deg C", 2);
+    d.Line("feedwater enthalpy", "h_tp(230, 13)", "kJ/kg", 1);
+    d.Line("saturated water in the drum", "h1Sat(324.65)", "kJ/kg", 1);
+    d.Line("saturated steam in the drum", "h2Sat(324.65)", "kJ/kg", 1);
+    d.Line("live-steam enthalpy", "h_tp(540, 11)", "kJ/kg", 1);
+    d.Line("live-steam entropy", "s_tp(540, 11)", "kJ/(kg K)", 4);
+    d.Line("live-steam specific volume", "v_tp(540, 11)", "m3/kg", 5);
+    d.Line("turbine exhaust at 0.01 MPa, same entropy: t", "t_ps(0.01, 6.75)", "deg C", 2);
+    d.Line("  dryness fraction", "x_ps(0.01, 6.75)", "-", 4);
+    d.Line("riser mixture at 12 MPa, h = 1800 kJ/kg: x", "x_ph(12, 1800)", "-", 4);
+    d.Line("live-steam heat capacity", "Cp(540, 11)", "kJ/(kg K)", 4);
+    d.Line("live-steam viscosity", "Visc(540, 11)", "Pa s", 9);
+    d.Line("live-steam conductivity", "Lambda(540, 11)", "W/(m K)", 5);
+
+    d.Heading("Evaporator tube: d = 50 mm, eps = 0.1 mm, G = 1000 kg/(m2 s), 10 MPa, x = 0.1");
+    d.Line("friction factor at Re = 1e5", "DragColebrook(1e5, 0.05, 1e-4)", "-", 4);
+    d.Line("friction per length, liquid only", "cFrict1(1000, 0.05, 1e-4, 10)", "1/m", 4);
+    d.Line("void fraction (VDI)", "voidFraction_VDI(1000, 0.05, 0.5, 10, 0.1)", "-", 4);
+    d.Line("two-phase multiplier (Friedel)", "MultiplierTP_Friedel(1000, 0.05, 1e-4, 0.1, 10)", "-", 3);
+    d.Line("frictional pressure gradient (VDI)", "PressureDropFrictionTP_VDI(1000, 0.05, 1e-4, 10, 0.1)", "Pa/m", 1);
+    d.Line("riser 20 m long, 15 m high, 500 kJ/kg heat", "TwoPhaseDrop(1, 10, 1300, 1, 0.05, 20, 15, 2, 500)", "Pa", 0);
 
     return d.failed() ? 1 : 0;
 }
