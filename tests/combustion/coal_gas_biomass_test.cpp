@@ -18,8 +18,8 @@ using standin::Value;
 
 const std::vector<double> kCoal = {0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.95};
 const std::vector<double> kMethane = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const std::vector<double> kMixedGas = {0.50, 0.25, 0.02, 0.01, 0.005, 0.004, 0.001,
-                                       0.08, 0.07, 0.05, 0.01};
+const std::vector<double> kMixedGas = {0.50,  0.25, 0.02, 0.01, 0.005, 0.004,
+                                       0.001, 0.08, 0.07, 0.05, 0.01};
 // W A C H O V
 const std::vector<double> kWood = {0.3, 0.01, 0.5, 0.06, 0.43, 0.8};
 
@@ -83,13 +83,15 @@ TEST(Coal, HeatCapacityAndEnthalpy) {
     }
     EXPECT_EQ(Scalar("HspC", kCoal, {0, 1.2}), 0);
     // Close to the fuel analysis' value (which has 3.334 x S in its volumes).
-    const double cp41 = CallWith("CpGas", {Value::Scalar(200), Value::Scalar(1.2), Value::Row(kCoal)}).real;
+    const double cp41 =
+        CallWith("CpGas", {Value::Scalar(200), Value::Scalar(1.2), Value::Row(kCoal)}).real;
     EXPECT_NEAR(Scalar("CpspC", kCoal, {200, 1.2}), cp41, 1e-5 * cp41);
 }
 
 TEST(FuelGas, MethaneExample) {
     EXPECT_NEAR(Scalar("V0AirG", kMethane), 9.52, 1e-12);
-    ExpectRow(Vector("VspG", kMethane, {1}), {2.15, 1, 0, 7.52}, {5e-3, 1e-15, 1e-15, 5e-3}, "VspG");
+    ExpectRow(Vector("VspG", kMethane, {1}), {2.15, 1, 0, 7.52}, {5e-3, 1e-15, 1e-15, 5e-3},
+              "VspG");
     EXPECT_NEAR(Scalar("VtspG", kMethane, {1}), 10.7, 5e-2);
     // The air moisture does not grow with f.
     EXPECT_DOUBLE_EQ(Vector("VspG", kMethane, {1.1})[0], Vector("VspG", kMethane, {1})[0]);
@@ -125,8 +127,8 @@ TEST(Biomass, Composition) {
 
 // The composition keeps the fuel's carbon, hydrogen and oxygen.
 TEST(Biomass, CompositionBalances) {
-    const std::vector<std::vector<double>> fuels = {kWood, {0.1, 0.05, 0.52, 0.063, 0.40, 0.75},
-                                                    {0.45, 0.02, 0.49, 0.06, 0.44, 0.85}};
+    const std::vector<std::vector<double>> fuels = {
+        kWood, {0.1, 0.05, 0.52, 0.063, 0.40, 0.75}, {0.45, 0.02, 0.49, 0.06, 0.44, 0.85}};
     for (const auto& fuel : fuels) {
         BiomassSpecies x;
         double v[kBiomassElements];
@@ -148,12 +150,24 @@ TEST(Biomass, ProductsOfTheWood) {
         double qw, qw_tolerance;
     };
     const Case cases[] = {
-        {1, 1.2, {0.837, 0.644, 0, 0, 0.134, 3.03, 0}, {5e-4, 5e-4, 1e-15, 1e-15, 5e-4, 5e-3, 1e-15},
-         0, 1e-9},
-        {1, 0.5, {0.837, 0.221, 0.179, 0, 0, 1.26, 0.131},
-         {5e-4, 5e-4, 5e-4, 1e-15, 1e-15, 5e-3, 5e-4}, 6690, 5},
-        {0.5, 0.8, {0.419, 0.322, 0, 0, 0.200, 2.02, 0},
-         {5e-4, 5e-4, 1e-15, 1e-15, 5e-4, 5e-3, 1e-15}, 6730, 5},
+        {1,
+         1.2,
+         {0.837, 0.644, 0, 0, 0.134, 3.03, 0},
+         {5e-4, 5e-4, 1e-15, 1e-15, 5e-4, 5e-3, 1e-15},
+         0,
+         1e-9},
+        {1,
+         0.5,
+         {0.837, 0.221, 0.179, 0, 0, 1.26, 0.131},
+         {5e-4, 5e-4, 5e-4, 1e-15, 1e-15, 5e-3, 5e-4},
+         6690,
+         5},
+        {0.5,
+         0.8,
+         {0.419, 0.322, 0, 0, 0.200, 2.02, 0},
+         {5e-4, 5e-4, 1e-15, 1e-15, 5e-4, 5e-3, 1e-15},
+         6730,
+         5},
     };
     for (const Case& c : cases) {
         const std::string what = "r = " + std::to_string(c.r) + ", f = " + std::to_string(c.f);
@@ -241,7 +255,8 @@ TEST(PlainVectors, WrongLengthsGiveNaN) {
         for (const Value& fuel : fuels) {
             for (std::size_t i = 0; i < fam.scalar_functions.size(); ++i) {
                 std::vector<Value> args = {fuel};
-                for (std::size_t k = 0; k < fam.scalar_counts[i]; ++k) args.push_back(Value::Scalar(1.1));
+                for (std::size_t k = 0; k < fam.scalar_counts[i]; ++k)
+                    args.push_back(Value::Scalar(1.1));
                 const auto r = standin::Call(Function(fam.scalar_functions[i]), args);
                 EXPECT_EQ(r.status, 0) << fam.scalar_functions[i];
                 EXPECT_TRUE(std::isnan(r.real)) << fam.scalar_functions[i] << " cols " << fuel.cols;
@@ -272,10 +287,8 @@ TEST_F(RefusedAllocation, VectorFunctionsReturnTwo) {
         std::vector<Value> args;
     };
     const Case cases[] = {
-        {"VspC", Args(kCoal, {1.2})},
-        {"VspG", Args(kMethane, {1.2})},
-        {"VspB", Args(kWood, {1, 1.2})},
-        {"XBspec", Args(kWood, {})},
+        {"VspC", Args(kCoal, {1.2})},    {"VspG", Args(kMethane, {1.2})},
+        {"VspB", Args(kWood, {1, 1.2})}, {"XBspec", Args(kWood, {})},
         {"VspC", Args({1, 2}, {1.2})},  // even when the fuel has no formulas
     };
     for (const Case& c : cases) {

@@ -24,8 +24,8 @@ const std::vector<double> kCoal = {0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.95}
 // H2 CH4 C2H4 C2H6 C3H6 C3H8 C4H10 N2 CO CO2 O2
 const std::vector<double> kMethane = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 // A coke-oven-like gas that uses every element.
-const std::vector<double> kMixedGas = {0.50, 0.25, 0.02, 0.01, 0.005, 0.004, 0.001,
-                                       0.08, 0.07, 0.05, 0.01};
+const std::vector<double> kMixedGas = {0.50,  0.25, 0.02, 0.01, 0.005, 0.004,
+                                       0.001, 0.08, 0.07, 0.05, 0.01};
 
 // A host array over the values, for ReadFuelVector.
 struct Row {
@@ -89,8 +89,8 @@ TEST(FuelVector, ElementCountIsTruncatedAndBounded) {
         int count;
     };
     const Case cases[] = {
-        {8, 8},   {8.9, 8},  {11, 11}, {12.99, 12}, {0, 0},
-        {13, -1}, {-1, -1},  {-0.5, -1}, {1e300, -1}, {std::numeric_limits<double>::quiet_NaN(), -1},
+        {8, 8},   {8.9, 8}, {11, 11},   {12.99, 12}, {0, 0},
+        {13, -1}, {-1, -1}, {-0.5, -1}, {1e300, -1}, {std::numeric_limits<double>::quiet_NaN(), -1},
     };
     for (const Case& c : cases) {
         FuelVector fv = {c.slot0};
@@ -105,11 +105,12 @@ TEST(FuelAnalysis, SolidFuelExample) {
         double value, tolerance;
     };
     const Case cases[] = {
-        {"VO2", 0.240, 5e-4},   {"VN2", 5.44, 5e-3},    {"VCO2", 1.03, 5e-3},
+        {"VO2", 0.240, 5e-4},    {"VN2", 5.44, 5e-3},   {"VCO2", 1.03, 5e-3},
         {"VSO2", 0.00700, 5e-6}, {"VH2O", 0.678, 5e-4}, {"VGas", 7.39, 5e-3},
         {"CAsh", 0.0195, 5e-5},
     };
-    for (const Case& c : cases) EXPECT_NEAR(OfF(c.name, 1.2, kCoal), c.value, c.tolerance) << c.name;
+    for (const Case& c : cases)
+        EXPECT_NEAR(OfF(c.name, 1.2, kCoal), c.value, c.tolerance) << c.name;
     EXPECT_NEAR(Call("V0Air", {Value::Row(kCoal)}), 5.72, 5e-3);
     const double cp = Call("CpGas", {Value::Scalar(200), Value::Scalar(1.2), Value::Row(kCoal)});
     EXPECT_NEAR(cp, 10.5, 5e-2);
@@ -137,7 +138,8 @@ TEST(FuelAnalysis, SolidTotalKeepsItsOwnSulphurCoefficient) {
 TEST(FuelAnalysis, SolidAirMoistureGrowsWithExcessAir) {
     FuelVector fv;
     Load(kCoal, fv);
-    EXPECT_NEAR(FlueGasH2O(fv, 1.5) - FlueGasH2O(fv, 1.0), 0.0161 * 0.5 * TheoreticalAir(fv), 1e-14);
+    EXPECT_NEAR(FlueGasH2O(fv, 1.5) - FlueGasH2O(fv, 1.0), 0.0161 * 0.5 * TheoreticalAir(fv),
+                1e-14);
 }
 
 TEST(FuelAnalysis, MethaneWithElevenAndTwelveElements) {
@@ -168,8 +170,8 @@ TEST(FuelAnalysis, GasFormulasFollowTheComponentTable) {
         double o2, co2, h2o;
     };
     const Component table[11] = {
-        {0.5, 0, 1}, {2, 1, 2},   {3, 2, 2}, {3.5, 2, 3}, {4.5, 3, 3}, {5, 3, 4},
-        {6.5, 4, 5}, {0, 0, 0},   {0.5, 1, 0}, {0, 1, 0}, {-1, 0, 0},
+        {0.5, 0, 1}, {2, 1, 2}, {3, 2, 2},   {3.5, 2, 3}, {4.5, 3, 3}, {5, 3, 4},
+        {6.5, 4, 5}, {0, 0, 0}, {0.5, 1, 0}, {0, 1, 0},   {-1, 0, 0},
     };
     FuelVector fv;
     Load(kMixedGas, fv);
@@ -229,14 +231,14 @@ TEST(FuelAnalysis, HeatCapacityOfTheComponents) {
     Load(kMixedGas, gas);
     for (double t : {0.0, 350.0, 1100.0}) {
         const double f = 1.25;
-        const double solid = 0.001 * ((FlueGasCO2(coal) + FlueGasSO2(coal)) * CpVolCO2(t) +
-                                      FlueGasN2(coal, f) * CpVolN2(t) + FlueGasO2(coal, f) * CpVolO2(t) +
-                                      FlueGasH2O(coal, f) * CpVolH2O(t) +
-                                      0.2 * 0.95 * AshHeatCapacity(t));
+        const double solid =
+            0.001 * ((FlueGasCO2(coal) + FlueGasSO2(coal)) * CpVolCO2(t) +
+                     FlueGasN2(coal, f) * CpVolN2(t) + FlueGasO2(coal, f) * CpVolO2(t) +
+                     FlueGasH2O(coal, f) * CpVolH2O(t) + 0.2 * 0.95 * AshHeatCapacity(t));
         EXPECT_NEAR(FlueGasHeatCapacity(coal, t, f), solid, 1e-12 * solid) << t;
-        const double gaseous = 0.001 * (FlueGasCO2(gas) * CpVolCO2(t) + FlueGasN2(gas, f) * CpVolN2(t) +
-                                        FlueGasO2(gas, f) * CpVolO2(t) +
-                                        FlueGasH2O(gas, f) * CpVolH2O(t));
+        const double gaseous =
+            0.001 * (FlueGasCO2(gas) * CpVolCO2(t) + FlueGasN2(gas, f) * CpVolN2(t) +
+                     FlueGasO2(gas, f) * CpVolO2(t) + FlueGasH2O(gas, f) * CpVolH2O(t));
         EXPECT_NEAR(FlueGasHeatCapacity(gas, t, f), gaseous, 1e-12 * gaseous) << t;
         const double hg = Call("HGas", {Value::Scalar(t), Value::Scalar(f), Value::Row(kMixedGas)});
         EXPECT_DOUBLE_EQ(hg, t * FlueGasHeatCapacity(gas, t, f)) << t;
@@ -254,14 +256,15 @@ TEST(FuelAnalysis, AirShortageGivesNegativeExcessOxygen) {
 // formulas either.
 TEST(FuelAnalysis, LengthsWithoutFormulasGiveNaN) {
     std::vector<Value> fuels;
-    for (int n : {0, 1, 2, 7, 9, 10, 13, 20}) fuels.push_back(Value::Row(std::vector<double>(n, 0.1)));
-    fuels.push_back(Value::Matrix(8, 1, kCoal));        // column vector: 1 element
+    for (int n : {0, 1, 2, 7, 9, 10, 13, 20})
+        fuels.push_back(Value::Row(std::vector<double>(n, 0.1)));
+    fuels.push_back(Value::Matrix(8, 1, kCoal));  // column vector: 1 element
     fuels.push_back(Value::Matrix(11, 1, kMethane));
     std::vector<double> padded = kCoal;
     padded.resize(13, 0.0);
-    fuels.push_back(Value::Row(padded));                // a solid fuel with surplus elements
-    const char* with_f[] = {"VO2",  "VN2",  "VCO2", "VH2O", "VSO2", "VGas", "rCO2",
-                            "rH2O", "rO2",  "rN2",  "rSO2", "CAsh"};
+    fuels.push_back(Value::Row(padded));  // a solid fuel with surplus elements
+    const char* with_f[] = {"VO2",  "VN2",  "VCO2", "VH2O", "VSO2", "VGas",
+                            "rCO2", "rH2O", "rO2",  "rN2",  "rSO2", "CAsh"};
     for (std::size_t i = 0; i < fuels.size(); ++i) {
         const Value& fuel = fuels[i];
         auto r = standin::Call(boilerkit::testing::Function("V0Air"), {fuel});

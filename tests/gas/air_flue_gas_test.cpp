@@ -51,7 +51,8 @@ TEST(AirFlueGas, AnchorValues) {
         {"MLambda", {0, 0.1}, 0.998, 5e-4},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(Value(c.name, c.args), c.value, c.tolerance) << c.name << "(" << c.args[0] << ")";
+        EXPECT_NEAR(Value(c.name, c.args), c.value, c.tolerance)
+            << c.name << "(" << c.args[0] << ")";
     }
 }
 
@@ -70,8 +71,10 @@ TEST(AirFlueGas, MeanHeatCapacitiesAtHighTemperature) {
         double published;  // [kJ/(um3 K)], mean 0 ... 1000 deg C
     };
     const Case cases[] = {
-        {CpVolCO2, "CO2", 2.2035}, {CpVolN2, "N2", 1.3917},
-        {CpVolO2, "O2", 1.4097},   {CpVolH2O, "H2O", 1.6718},
+        {CpVolCO2, "CO2", 2.2035},
+        {CpVolN2, "N2", 1.3917},
+        {CpVolO2, "O2", 1.4097},
+        {CpVolH2O, "H2O", 1.6718},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.cp(1000) * 0.001 / c.published, 1.0, 0.06) << c.gas;
@@ -94,7 +97,8 @@ TEST(AirFlueGas, NormalDensitiesAreTheQuotients) {
 // Humid air: 1 um3 of dry air carries 0.0161 um3 of vapour.
 TEST(AirFlueGas, HumidAirHeatCapacity) {
     for (double t : {0.0, 150.0, 400.0, 1200.0}) {
-        EXPECT_NEAR(AirHeatCapacity(t), 0.79 * CpVolN2(t) + 0.21 * CpVolO2(t) + 0.0161 * CpVolH2O(t),
+        EXPECT_NEAR(AirHeatCapacity(t),
+                    0.79 * CpVolN2(t) + 0.21 * CpVolO2(t) + 0.0161 * CpVolH2O(t),
                     1e-12 * AirHeatCapacity(t))
             << t;
     }
@@ -110,14 +114,14 @@ TEST(AirFlueGas, AirEnthalpyIsTemperatureTimesHeatCapacity) {
 // The ash polynomial takes deg C, not kelvin.
 TEST(AirFlueGas, AshPolynomialInCelsius) {
     EXPECT_DOUBLE_EQ(AshHeatCapacity(0), 4187 * 0.17661723);
-    EXPECT_NEAR(AshHeatCapacity(100) / 4187,
-                0.17661723 + 0.017788785 - 2.6438212e-3 + 1.7199313e-4 - 2.0249676e-6 -
-                    7.1330819e-8,
-                1e-14);
+    EXPECT_NEAR(
+        AshHeatCapacity(100) / 4187,
+        0.17661723 + 0.017788785 - 2.6438212e-3 + 1.7199313e-4 - 2.0249676e-6 - 7.1330819e-8,
+        1e-14);
 }
 
-// Viscosity factor: finite for 0.000192226 <= r <= 0.349797 (|ln(r / 0.0082)| <= 3.7532), NaN outside; at
-// r = 0.0082 the logarithm L vanishes and the root is sqrt(0.04721).
+// Viscosity factor: finite for 0.000192226 <= r <= 0.349797 (|ln(r / 0.0082)| <= 3.7532), NaN
+// outside; at r = 0.0082 the logarithm L vanishes and the root is sqrt(0.04721).
 TEST(AirFlueGas, ViscosityFactorDomain) {
     for (double t : {0.0, 300.0, 1000.0}) {
         EXPECT_DOUBLE_EQ(GasViscosityFactor(t, 0.0082),
@@ -157,12 +161,18 @@ TEST(AirFlueGas, UserFunctionsWriteTheCoreValue) {
         double scale;
     };
     const Case cases[] = {
-        {"ViscAir", AirKinematicViscosity, 1},  {"ViscGas", GasKinematicViscosity, 1},
-        {"LambdaAir", AirConductivity, 1},      {"LambdaGas", GasConductivity, 1},
-        {"MPr", GasPrandtlFactor, 1},           {"PrAir", AirPrandtl, 1},
-        {"PrGas", GasPrandtl, 1},               {"CpCO2", CpVolCO2, 0.001},
-        {"CpN2", CpVolN2, 0.001},               {"CpO2", CpVolO2, 0.001},
-        {"CpH2O", CpVolH2O, 0.001},             {"CpAir", AirHeatCapacity, 0.001},
+        {"ViscAir", AirKinematicViscosity, 1},
+        {"ViscGas", GasKinematicViscosity, 1},
+        {"LambdaAir", AirConductivity, 1},
+        {"LambdaGas", GasConductivity, 1},
+        {"MPr", GasPrandtlFactor, 1},
+        {"PrAir", AirPrandtl, 1},
+        {"PrGas", GasPrandtl, 1},
+        {"CpCO2", CpVolCO2, 0.001},
+        {"CpN2", CpVolN2, 0.001},
+        {"CpO2", CpVolO2, 0.001},
+        {"CpH2O", CpVolH2O, 0.001},
+        {"CpAir", AirHeatCapacity, 0.001},
         {"CpAsh", AshHeatCapacity, 0.001},
     };
     for (const Case& c : cases) {
