@@ -43,4 +43,9 @@ SubRegion4Theta SubRegion4AtTheta(double theta);
 double SubRegion4Pressure(const SubRegion4Theta& a, double chi);
 EquationValues SubRegion4At(const SubRegion4Theta& a, double chi);
 
+// Saturated-liquid volume [reduced] at the end of the saturation line,
+// SatLiquidVolume(kThetaSatEnd, SatPressure(kThetaSatEnd)) (a test holds the
+// two equal): the safe upper start of the code-21 volume solve.
+constexpr double kSatLiquidVolumeAtEnd = 0.99789041239101961;
+
 }  // namespace boilerkit::steam::detail

@@ -30,6 +30,9 @@ constexpr double kSecantTolerance = 1e-05;
 // Relative width at which a safeguarded bracket counts as solved: far below
 // every tolerance of the classic iterations.
 constexpr double kBracketTolerance = 1e-13;
+// The sub-region 3 equation is meant for volumes below the critical volume;
+// its dense root is sought below this bound.
+constexpr double kDenseLimit = 1.0;
 // Relative step of the bracket searches: small enough not to step over the
 // unstable pocket of a near-critical isotherm.
 constexpr double kScanStep = 0.005;
@@ -285,11 +288,6 @@ double SatVapourVolume2(const Residual2& r) {
     return VapourRoot(r, std::fmax(x0, 1.2 * 4.26 * theta / beta), kSat2Lower);
 }
 
-// Saturated-liquid volume at the end of the saturation line,
-// SatLiquidVolume(kThetaSatEnd, SatPressure(kThetaSatEnd)) (a test holds the
-// two equal): the safe upper start of the code-21 volume solve.
-constexpr double kSatLiquidVolumeAtEnd = 0.99789041239101961;
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -356,7 +354,7 @@ double VolumeNearCritical21(const Residual2& r) {
     } else if (theta_s <= kThetaSatEnd) {
         hi = SatLiquidVolume2Classic({detail::SubRegion2AtTheta(theta_s), beta});
     }
-    if (!std::isfinite(hi)) hi = kSatLiquidVolumeAtEnd;
+    if (!std::isfinite(hi)) hi = detail::kSatLiquidVolumeAtEnd;
     const SecantResult s = ClassicVolume(r, kChiB, hi, 0.0001);
     if (IsStableRoot(r, s, kSecantTolerance) && s.x >= kChiB) return s.x;
     return DenseRoot(r, kChiB, 2.0);
@@ -365,26 +363,33 @@ double VolumeNearCritical21(const Residual2& r) {
 double VolumeDense(const Residual3& r, int code) {
     const double beta = r.beta;
     const double lo = SubRegion1(1, kTheta1, beta);
-    double hi;
+    double hi = kNaN;
     double tol;
     if (code == kRegionDense31) {
         hi = SatLiquidVolume(SatTemperature(beta), beta);
         tol = 0.0001;
     } else {
-        hi = kChiB;
-        for (int i = 0; r(hi) > 0.0; ++i) {
-            if (i >= kSteamMaxIterations) return kNaN;
-            hi = 0.5 * (hi + lo);
+        // Lower the upper end until the residual there is not positive. Above
+        // 644.5 K just over the boundary pressure the root of this equation
+        // can lie above the boundary isochore (the boundary pressure comes
+        // from the sub-region 2 equation); then no such end exists below it.
+        double h = kChiB;
+        for (int i = 0; i < kSteamMaxIterations; ++i) {
+            if (!(r(h) > 0.0)) {
+                hi = h;
+                break;
+            }
+            h = 0.5 * (h + lo);
         }
         tol = 0.001;
     }
     if (std::isfinite(hi)) {
         const SecantResult s = ClassicVolume(r, lo, hi, tol);
-        if (IsStableRoot(r, s, kSecantTolerance) && s.x < kChiB) return s.x;
+        if (IsStableRoot(r, s, kSecantTolerance) && s.x < kDenseLimit) return s.x;
     }
     // Near 340 deg C the start pair can bracket both the liquid and the
     // unstable root: search for the dense root from lo.
-    return DenseRoot(r, lo, kChiB);
+    return DenseRoot(r, lo, kDenseLimit);
 }
 
 }  // namespace
