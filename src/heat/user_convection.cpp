@@ -1,0 +1,52 @@
+// User functions of the convective and radiation coefficients.
+#include "boilerkit/heat.h"
+#include "heat/user.h"
+#include "host/args.h"
+
+namespace boilerkit::user {
+
+using namespace host;
+using namespace heat;
+
+Status Alfa1c(HostScalar* result, const HostScalar* tg, const HostScalar* vel,
+              const HostScalar* xco2, const HostScalar* xh2o, const HostScalar* xo2,
+              const HostScalar* dz, const HostScalar* s1, const HostScalar* s2,
+              const HostScalar* z2) {
+    return WriteScalar(result, BankConvectionInline(ReadScalar(tg), ReadScalar(vel),
+                                                    ReadScalar(xco2), ReadScalar(xh2o),
+                                                    ReadScalar(xo2), ReadScalar(dz),
+                                                    ReadScalar(s1), ReadScalar(s2), ReadScalar(z2)));
+}
+
+Status Alfa1s(HostScalar* result, const HostScalar* tg, const HostScalar* vel,
+              const HostScalar* xco2, const HostScalar* xh2o, const HostScalar* xo2,
+              const HostScalar* dz, const HostScalar* s1, const HostScalar* s2,
+              const HostScalar* z2) {
+    return WriteScalar(result, BankConvectionStaggered(ReadScalar(tg), ReadScalar(vel),
+                                                       ReadScalar(xco2), ReadScalar(xh2o),
+                                                       ReadScalar(xo2), ReadScalar(dz),
+                                                       ReadScalar(s1), ReadScalar(s2),
+                                                       ReadScalar(z2)));
+}
+
+Status Alfa1sAir(HostScalar* result, const HostScalar* tair, const HostScalar* vel,
+                 const HostScalar* dz, const HostScalar* s1, const HostScalar* s2,
+                 const HostScalar* z2) {
+    return WriteScalar(result, BankConvectionStaggeredAir(ReadScalar(tair), ReadScalar(vel),
+                                                          ReadScalar(dz), ReadScalar(s1),
+                                                          ReadScalar(s2), ReadScalar(z2)));
+}
+
+Status Alfa2Gas(HostScalar* result, const HostScalar* tg, const HostScalar* vel,
+                const HostScalar* r, const HostScalar* dw) {
+    return WriteScalar(result, TubeConvectionGas(ReadScalar(tg), ReadScalar(vel), ReadScalar(r),
+                                                 ReadScalar(dw)));
+}
+
+Status Alfar(HostScalar* result, const HostScalar* tg, const HostScalar* tsurf,
+             const HostScalar* emis) {
+    return WriteScalar(result, GasRadiationCoefficient(ReadScalar(tg), ReadScalar(tsurf),
+                                                       ReadScalar(emis)));
+}
+
+}  // namespace boilerkit::user
