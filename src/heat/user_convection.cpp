@@ -8,25 +8,34 @@ namespace boilerkit::user {
 using namespace host;
 using namespace heat;
 
+namespace {
+
+using BankCore = double (*)(double tg, double vel, double x_co2, double x_h2o, double x_o2,
+                            double dz, double s1, double s2, double z2);
+
+Status FlueGasBank(BankCore core, HostScalar* result, const HostScalar* tg, const HostScalar* vel,
+                   const HostScalar* xco2, const HostScalar* xh2o, const HostScalar* xo2,
+                   const HostScalar* dz, const HostScalar* s1, const HostScalar* s2,
+                   const HostScalar* z2) {
+    return WriteScalar(result, core(ReadScalar(tg), ReadScalar(vel), ReadScalar(xco2),
+                                    ReadScalar(xh2o), ReadScalar(xo2), ReadScalar(dz),
+                                    ReadScalar(s1), ReadScalar(s2), ReadScalar(z2)));
+}
+
+}  // namespace
+
 Status Alfa1c(HostScalar* result, const HostScalar* tg, const HostScalar* vel,
               const HostScalar* xco2, const HostScalar* xh2o, const HostScalar* xo2,
               const HostScalar* dz, const HostScalar* s1, const HostScalar* s2,
               const HostScalar* z2) {
-    return WriteScalar(result, BankConvectionInline(ReadScalar(tg), ReadScalar(vel),
-                                                    ReadScalar(xco2), ReadScalar(xh2o),
-                                                    ReadScalar(xo2), ReadScalar(dz),
-                                                    ReadScalar(s1), ReadScalar(s2), ReadScalar(z2)));
+    return FlueGasBank(BankConvectionInline, result, tg, vel, xco2, xh2o, xo2, dz, s1, s2, z2);
 }
 
 Status Alfa1s(HostScalar* result, const HostScalar* tg, const HostScalar* vel,
               const HostScalar* xco2, const HostScalar* xh2o, const HostScalar* xo2,
               const HostScalar* dz, const HostScalar* s1, const HostScalar* s2,
               const HostScalar* z2) {
-    return WriteScalar(result, BankConvectionStaggered(ReadScalar(tg), ReadScalar(vel),
-                                                       ReadScalar(xco2), ReadScalar(xh2o),
-                                                       ReadScalar(xo2), ReadScalar(dz),
-                                                       ReadScalar(s1), ReadScalar(s2),
-                                                       ReadScalar(z2)));
+    return FlueGasBank(BankConvectionStaggered, result, tg, vel, xco2, xh2o, xo2, dz, s1, s2, z2);
 }
 
 Status Alfa1sAir(HostScalar* result, const HostScalar* tair, const HostScalar* vel,
