@@ -9,9 +9,10 @@ namespace boilerkit::heat {
 
 using combustion::FuelVector;
 
-// Pass limit of every iteration of this family (cross-flow factor, adiabatic
-// temperature, furnace exit temperature, and the bracketed solves behind the
-// last two). At the limit the result is NaN.
+// Pass limit of every iteration of this family. A fixed point that has not
+// settled at the limit gives NaN (the cross-flow factor) or hands over to a
+// bracketed solve (the furnace temperatures), whose walk and halvings have the
+// same limit and end in NaN there.
 constexpr int kHeatMaxIterations = 500;
 
 // ---------------------------------------------------------------------------
