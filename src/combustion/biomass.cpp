@@ -16,6 +16,8 @@ constexpr int kW = 0, kA = 1, kC = 2, kH = 3, kO = 4, kV = 5;
 constexpr int kXH2O = 0, kXCO2 = 1, kXCO = 2, kXH2 = 3, kXC = 4;
 constexpr int kPH2O = 0, kPCO2 = 1, kPCO = 2, kPH2 = 3, kPO2 = 4, kPN2 = 5, kPC = 6;
 
+// One molar volume for every species here (the gas tables use 22.26 for CO2
+// and 22.39 for O2 in their normal densities).
 constexpr double kMolarVolume = 22.4;  // [um3/kmol]
 
 // x when x < y, else y.
@@ -83,7 +85,9 @@ double BiomassHeatCapacity(const double (&fuel)[kBiomassElements], double tg, do
     BiomassFlueGas(fuel, r, f, p);
     const double W = fuel[kW];
     // Moisture left in the unconverted fuel [J/(kg K)]: liquid water while the
-    // mean of tg and 20 deg C stays below 100 deg C (tg < 180), else vapour.
+    // mean of tg and 20 deg C stays below 100 deg C (tg < 180), else vapour,
+    // per kg through 22.4 / 18 (the gas tables' H2O density is 18.0162 / 22.4;
+    // the difference is deliberate, keep it).
     const double cw = (tg + 20) / 2 < 100 ? 4182 : gas::CpVolH2O(tg) * 22.4 / 18;
     return 0.001 * ((p[kPN2] + p[kPCO]) * gas::CpVolN2(tg) + p[kPO2] * gas::CpVolO2(tg) +
                     p[kPCO2] * gas::CpVolCO2(tg) + p[kPH2O] * gas::CpVolH2O(tg) +

@@ -40,19 +40,41 @@ Status V0Air(HostScalar* result, const HostArray* fuel) {
     return WriteScalar(result, TheoreticalAir(fv));
 }
 
-Status VO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return OfF<FlueGasO2>(r, f, fuel); }
-Status VN2(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return OfF<FlueGasN2>(r, f, fuel); }
-Status VCO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return OfF<CO2Of>(r, f, fuel); }
-Status VH2O(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return OfF<FlueGasH2O>(r, f, fuel); }
-Status VSO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return OfF<SO2Of>(r, f, fuel); }
-Status VGas(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return OfF<FlueGasVolume>(r, f, fuel); }
+Status VO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return OfF<FlueGasO2>(r, f, fuel);
+}
+Status VN2(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return OfF<FlueGasN2>(r, f, fuel);
+}
+Status VCO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return OfF<CO2Of>(r, f, fuel);
+}
+Status VH2O(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return OfF<FlueGasH2O>(r, f, fuel);
+}
+Status VSO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return OfF<SO2Of>(r, f, fuel);
+}
+Status VGas(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return OfF<FlueGasVolume>(r, f, fuel);
+}
 
 // The CO2 fraction of a solid fuel leaves the SO2 out.
-Status rCO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return Fraction<CO2Of>(r, f, fuel); }
-Status rH2O(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return Fraction<FlueGasH2O>(r, f, fuel); }
-Status rO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return Fraction<FlueGasO2>(r, f, fuel); }
-Status rN2(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return Fraction<FlueGasN2>(r, f, fuel); }
-Status rSO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) { return Fraction<SO2Of>(r, f, fuel); }
+Status rCO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return Fraction<CO2Of>(r, f, fuel);
+}
+Status rH2O(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return Fraction<FlueGasH2O>(r, f, fuel);
+}
+Status rO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return Fraction<FlueGasO2>(r, f, fuel);
+}
+Status rN2(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return Fraction<FlueGasN2>(r, f, fuel);
+}
+Status rSO2(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
+    return Fraction<SO2Of>(r, f, fuel);
+}
 
 Status CAsh(HostScalar* r, const HostScalar* f, const HostArray* fuel) {
     return OfF<FlyAshConcentration>(r, f, fuel);

@@ -19,18 +19,48 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(tSat, "p", "t nasycenia  t[Cels.]"),
 
     // 3-8 saturated phases
+    BOILERKIT_FUNCTION(h1Sat, "t", "entalpia pary mokrej (X=0) [kJ/kg]"),
+    BOILERKIT_FUNCTION(h2Sat, "t", "entalpia pary mokrej (X=1)  [kJ/kg]"),
+    BOILERKIT_FUNCTION(v1Sat, "t", "obj. pary mokrej (X=0)  [m3/kg]"),
+    BOILERKIT_FUNCTION(v2Sat, "t", "obj. pary mokrej (X=1)  [m3/kg]"),
+    BOILERKIT_FUNCTION(s1Sat, "t", "entropia pary mokrej (X=0)  [kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(s2Sat, "t", "entropia  pary mokrej (X=1)  [kJ/(kgK)]"),
 
     // 9-14 saturated-phase transport properties and heat capacity
+    BOILERKIT_FUNCTION(Cp1Sat, "t", "Cp pary mokrej (X=0)  [kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(Cp2Sat, "t", "Cp pary mokrej (X=1)  [kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(Visc1Sat, "t", "lepkosc dyn. pary mokrej (X=0)  [Pa*s]"),
+    BOILERKIT_FUNCTION(Visc2Sat, "t", "lepkosc dyn. pary mokrej (X=1)  [Pa*s]"),
+    BOILERKIT_FUNCTION(Lambda1Sat, "t", "lambda pary mokrej (X=0)  [W/(K*m)]"),
+    BOILERKIT_FUNCTION(Lambda2Sat, "t", "lambda pary mokrej (X=1)   [W/(K*m)]"),
 
     // 15-17 water and steam at (t, p)
+    BOILERKIT_FUNCTION(h_tp, "t,p", "entalpia w funkcji t,p   h[kJ/kg] t[Cels.] p[MPa]"),
+    BOILERKIT_FUNCTION(v_tp, "t,p", "obj. w funkcji t,p   v[m3/kg] t[Cels.] p[MPa]"),
+    BOILERKIT_FUNCTION(s_tp, "t,p", "entropia w funkcji t,p   s[kJ/(kgK)] t[Cels.] p[MPa]"),
 
     // 18-20 transport properties and heat capacity at (t, p)
+    BOILERKIT_FUNCTION(Cp, "t,p", "Cp w funkcji t,p   Cp[kJ/(kgK)] t[Cels] p[MPa]"),
+    BOILERKIT_FUNCTION(Visc, "t,p", "lepkosc dyn. w funkcji t,p   Visc[Pa*s] t[Cels] p[MPa]"),
+    BOILERKIT_FUNCTION(Lambda, "t,p", "lambda w funkcji t,p   Lambda[W/(K*m)] t[Cels]] p[MPa]"),
 
     // 21-28 water and steam at (p, s) and (p, h)
+    BOILERKIT_FUNCTION(t_ps, "p,s", "t w funkcji p,s   t[Cels.] p[MPa] s[kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(h_ps, "p,s", "h w funkcji p,s   h[kJ/kg] p[MPa] s[kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(v_ps, "p,s", "v w funkcji p,s   v[m3/kg] p[MPa] s[kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(x_ps, "p,s", "x - stopien suchosci   p[MPa] s[kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(t_ph, "p,h", "t w funkcji p,h   t[Cels.] p[MPa] h[kJ/kg]"),
+    BOILERKIT_FUNCTION(s_ph, "p,h", "s w funkcji p,h    s[kJ/(kgK)] p[MPa] h[kJ/kg]"),
+    BOILERKIT_FUNCTION(v_ph, "p,h", "v w funkcji p,h    v[m3/kg] p[MPa] h[kJ/kg]"),
+    BOILERKIT_FUNCTION(x_ph, "p,h", "x - stopien suchosci   p[MPa] h[kJ/kg]"),
 
     // 29 viscosity at (p, h)
+    BOILERKIT_FUNCTION(Visc_ph, "p,h", "Visc [Pas] p[MPa] h[kJ/kg]"),
 
     // 30-32 water and steam at (t, v)
+    BOILERKIT_FUNCTION(s_tv, "t,v", "s w funkcji t,v   s[kJ/(kgK)] t[Cels.] v[m3/kg]"),
+    BOILERKIT_FUNCTION(h_tv, "t,v", "h w funkcji t,v   h[kJ/kg] t[Cels.] v[m3/kg]"),
+    BOILERKIT_FUNCTION(p_tv, "t,v", "p w funkcji t,v   p[MPa] t[Cels.] v[m3/kg]"),
 
     // 33-48 air, flue gas and ash
     BOILERKIT_FUNCTION(ViscAir, "t", "lepkosc kinematyczna powietrza ViscAir[m2/s] t[Cels] "),
@@ -121,12 +151,25 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(QwB, "Fuel,r,f", "wartosc opalowa biomasy i produktow - kJ/kg "),
 
     // 100-103 single-phase friction
+    BOILERKIT_FUNCTION(DragColebrook, "Re, d, eps", "DragColebrook"),
+    BOILERKIT_FUNCTION(cFrict, "w,d,eps,rho,visc", "Friction factor"),
+    BOILERKIT_FUNCTION(cFrict1, "G,d,eps,p", "Friction factor"),
+    BOILERKIT_FUNCTION(cFrict2, "w,d,eps,p", "Friction factor"),
 
     // 104-106 void fraction
+    BOILERKIT_FUNCTION(volFraction, "x, p", "volumetric fraction"),
+    BOILERKIT_FUNCTION(voidFraction_Thom, "x, p", "void fraction (Thom)"),
+    BOILERKIT_FUNCTION(voidFraction_VDI, "G,d,eps,p,x", "void fraction (VDI)"),
 
     // 107-111 two-phase multipliers and pressure gradient
+    BOILERKIT_FUNCTION(MultiplierTP_Thom, "x, p", "Friction Multiplier (Thom)"),
+    BOILERKIT_FUNCTION(MultiplierTP_Awada, "G, d, eps, x, p", "Friction Multiplier (Awada)"),
+    BOILERKIT_FUNCTION(MultiplierTP_Friedel, "G, d, eps, x, p", "Friction Multiplier (Friedel)"),
+    BOILERKIT_FUNCTION(MultiplierTP_VDI, "G, d, p, x", "MultiplierTP_VDI"),
+    BOILERKIT_FUNCTION(PressureDropFrictionTP_VDI, "G, d, eps, p, x", "PressureDropFrictionTP_VDI"),
 
     // 112 heated evaporator tube bundle
+    BOILERKIT_FUNCTION(TwoPhaseDrop, "Dw, P1, i1, n, d, l, H, ksi, Q", "TwoPhaseDrop"),
 
     // 113-116 species thermochemistry
     BOILERKIT_FUNCTION(CpSpec, "ispec,T", "Cp species"),
