@@ -137,12 +137,19 @@ void BM_Alfa2Gas(benchmark::State& s) {
                           Spread(0.02, 0.08, k, 5)};
     });
 }
+// Water and steam: 20-600 deg C at 1-30 MPa, every region of the steam core.
+void BM_Alfa2(benchmark::State& s) {
+    RunScalars(s, "Alfa2", [](std::size_t k) {
+        return std::tuple{Spread(20, 600, k), Spread(1, 30, k, 7), Spread(0.5, 20, k, 13), 0.025};
+    });
+}
 void BM_Alfar(benchmark::State& s) {
     RunScalars(s, "Alfar", [](std::size_t k) {
         return std::tuple{Spread(600, 1400, k), Spread(250, 550, k, 7), Spread(0.1, 0.6, k, 13)};
     });
 }
 BENCHMARK(BM_Alfa2Gas);
+BENCHMARK(BM_Alfa2);
 BENCHMARK(BM_Alfar);
 
 // Furnace: heat input 12000-30000 kJ/kg, excess air 1.1-1.4, walls of

@@ -107,6 +107,12 @@ double BankConvectionStaggeredAir(double tair, double vel, double dz, double s1,
 // at tg [deg C], vel [m/s].
 double TubeConvectionGas(double tg, double vel, double r, double dw);
 
+// Water or steam at t [deg C] and p [MPa] inside a tube of inner diameter
+// dw [m] at vel [m/s], with the steam core's viscosity, conductivity, heat
+// capacity and volume at (t, p). The steam core covers 0.01-800 deg C and
+// 0.0006112-100 MPa; outside it the result is NaN.
+double TubeConvectionWater(double t, double p, double vel, double dw);
+
 // Radiation coefficient of flue gas of emissivity emis [-] at tg [deg C]
 // towards a wall at tsurf [deg C]. A wall at exactly the gas temperature has
 // no value (0/0 in the published form): NaN.

@@ -6,6 +6,8 @@
 
 #include "boilerkit/gas_mixture.h"
 #include "boilerkit/heat.h"
+#include "boilerkit/steam.h"
+#include "boilerkit/steam_transport.h"
 #include "heat/properties.h"
 
 namespace boilerkit::heat {
@@ -80,6 +82,15 @@ double BankConvectionStaggeredAir(double tair, double vel, double dz, double s1,
 double TubeConvectionGas(double tg, double vel, double r, double dw) {
     const Transport gas = detail::FlueGasTransport(tg, r);
     return TubeFlow(gas.nu, gas.lambda, gas.pr, vel, dw);
+}
+
+double TubeConvectionWater(double t, double p, double vel, double dw) {
+    const double mu = steam::ViscosityTP(t, p);
+    const double lambda = steam::ConductivityTP(t, p);
+    const double cp = steam::HeatCapacityTP(t, p);
+    const double v =
+        steam::kCriticalVolume * steam::ReducedVolume(steam::ThetaFromCelsius(t), steam::BetaFromMPa(p));
+    return TubeFlow(mu * v, lambda, cp * mu / lambda, vel, dw);
 }
 
 double GasRadiationCoefficient(double tg, double tsurf, double emis) {

@@ -47,6 +47,8 @@ Status Alfa2Gas(HostScalar* result, const HostScalar* tg, const HostScalar* vel,
                 const HostScalar* r, const HostScalar* dw);
 Status Alfar(HostScalar* result, const HostScalar* tg, const HostScalar* tsurf,
              const HostScalar* emis);
+Status Alfa2(HostScalar* result, const HostScalar* t, const HostScalar* p, const HostScalar* vel,
+             const HostScalar* dw);
 
 // 79-81 adiabatic and furnace exit temperature
 Status Tadiab(HostScalar* result, const HostScalar* f, const HostScalar* q, const HostArray* fuel);

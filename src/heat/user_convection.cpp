@@ -58,4 +58,13 @@ Status Alfar(HostScalar* result, const HostScalar* tg, const HostScalar* tsurf,
                                                        ReadScalar(emis)));
 }
 
+Status Alfa2(HostScalar* result, const HostScalar* t_arg, const HostScalar* p_arg,
+             const HostScalar* vel, const HostScalar* dw) {
+    const double t = ReadScalar(t_arg);
+    if (!InRange(t, 0.01, 800.0)) return kTemperatureRange;
+    const double p = ReadScalar(p_arg);
+    if (!InRange(p, 0.0006112, 100.0)) return kPressureRange;
+    return WriteScalar(result, TubeConvectionWater(t, p, ReadScalar(vel), ReadScalar(dw)));
+}
+
 }  // namespace boilerkit::user

@@ -116,6 +116,7 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(Alfa1sAir, "tair,vel,dz,s1,s2,z2", "wsp. wnikania od powietrza - "),
     BOILERKIT_FUNCTION(Alfa2Gas, "tg,vel,r,dw", "wsp. wnikania od spalin - "),
     BOILERKIT_FUNCTION(Alfar, "tg,tsurf,emis", "wsp. promieniowania spalin - "),
+    BOILERKIT_FUNCTION(Alfa2, "t,p,vel,dw", "wsp. konwekcji dla wody - omywanie wzdluzne"),
 
     // 79-81 adiabatic and furnace exit temperature
     BOILERKIT_FUNCTION(Tadiab, "f,Q,Fuel", "Temp adiabatyczna spalin - Cels."),
