@@ -1,6 +1,7 @@
 // Radiation of flue gas: the gray-gas emissivity of H2O/CO2 mixtures and the
 // absorption of suspended ash.
 #include <cmath>
+#include <limits>
 
 #include "boilerkit/heat.h"
 #include "heat/radiation_tables.h"
@@ -42,6 +43,30 @@ double GrayGasEmissivity(double tg, double h2o, double co2, double s, double tau
     const double w = (m - lo) / (kGrayGasBracketRatio[g] - lo);
     return (1.0 - w) * BracketEmissivity(g - 1, tr, ps, tau_a) +
            w * BracketEmissivity(g, tr, ps, tau_a);
+}
+
+double GasAbsorptionCoefficient(double tg, double f, double s, const FuelVector& fv) {
+    using namespace combustion;
+    const int n = FuelElementCount(fv);
+    const bool solid = n == kSolidFuelElements;
+    // Other element counts have no formulas (the combustion core gives NaN for
+    // them too); said here once so that no branch below guesses.
+    if (!solid && n != kGasFuelElements && n != kWetGasFuelElements) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const double t = tg + kRadiationKelvinOffset;
+    const double volume = FlueGasVolume(fv, f);
+    const double r_h2o = FlueGasH2O(fv, f) / volume;
+    const double r_n = FlueGasCO2(fv) / volume + r_h2o;  // triatomic gases
+    const double k_gas =
+        r_n * ((7.8 + 16.0 * r_h2o) / std::sqrt(r_n * s) - 1.0) * (1.0 - 0.00037 * t);
+    if (!solid) return k_gas;
+    const double ash = FlyAshConcentration(fv, f);
+    return k_gas + 8000.0 * ash / ((1.0 + 1.2 * ash * s) * std::cbrt(t * t));
+}
+
+double GasEmissivity(double tg, double f, double s, const FuelVector& fv) {
+    return -std::expm1(-0.1 * GasAbsorptionCoefficient(tg, f, s, fv) * s);
 }
 
 double AshAbsorptionTemperatureLaw(double tg, double cash) {

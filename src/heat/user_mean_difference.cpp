@@ -10,32 +10,32 @@ using namespace heat;
 
 namespace {
 
-// The cross-flow admissibility check as an error number (0 when admissible).
-Status CrossFlowStatus(double tsp1, double tsp2, double t1, double t2) {
-    switch (CheckCrossFlow(tsp1, tsp2, t1, t2)) {
+using CrossFlowCore = double (*)(double n, double tsp1, double tsp2, double t1, double t2);
+
+// The admissibility check (errors 11 and 12, nothing written), then the core.
+Status CrossFlow(CrossFlowCore core, HostScalar* result, const HostScalar* n,
+                 const HostScalar* tsp1, const HostScalar* tsp2, const HostScalar* t1,
+                 const HostScalar* t2) {
+    const double g1 = ReadScalar(tsp1), g2 = ReadScalar(tsp2);
+    const double m1 = ReadScalar(t1), m2 = ReadScalar(t2);
+    switch (CheckCrossFlow(g1, g2, m1, m2)) {
         case CrossFlowCheck::kBelowOne: return kCrossFlowBelowOne;
         case CrossFlowCheck::kAboveOne: return kCrossFlowAboveOne;
         case CrossFlowCheck::kAdmissible: break;
     }
-    return kOk;
+    return WriteScalar(result, core(ReadScalar(n), g1, g2, m1, m2));
 }
 
 }  // namespace
 
 Status FiCross(HostScalar* result, const HostScalar* n, const HostScalar* tsp1,
                const HostScalar* tsp2, const HostScalar* t1, const HostScalar* t2) {
-    const double g1 = ReadScalar(tsp1), g2 = ReadScalar(tsp2);
-    const double m1 = ReadScalar(t1), m2 = ReadScalar(t2);
-    if (const Status s = CrossFlowStatus(g1, g2, m1, m2); s != kOk) return s;
-    return WriteScalar(result, CrossFlowFactor(ReadScalar(n), g1, g2, m1, m2));
+    return CrossFlow(CrossFlowFactor, result, n, tsp1, tsp2, t1, t2);
 }
 
 Status dtCross(HostScalar* result, const HostScalar* n, const HostScalar* tsp1,
                const HostScalar* tsp2, const HostScalar* t1, const HostScalar* t2) {
-    const double g1 = ReadScalar(tsp1), g2 = ReadScalar(tsp2);
-    const double m1 = ReadScalar(t1), m2 = ReadScalar(t2);
-    if (const Status s = CrossFlowStatus(g1, g2, m1, m2); s != kOk) return s;
-    return WriteScalar(result, CrossFlowMeanDifference(ReadScalar(n), g1, g2, m1, m2));
+    return CrossFlow(CrossFlowMeanDifference, result, n, tsp1, tsp2, t1, t2);
 }
 
 Status dtCounterflow(HostScalar* result, const HostScalar* tsp1, const HostScalar* tsp2,

@@ -8,6 +8,21 @@ namespace boilerkit::user {
 using namespace host;
 using namespace heat;
 
+Status EmisGas(HostScalar* result, const HostScalar* tg, const HostScalar* f, const HostScalar* s,
+               const HostArray* fuel) {
+    combustion::FuelVector fv;
+    ReadFuelVector(fuel, fv);
+    return WriteScalar(result, GasEmissivity(ReadScalar(tg), ReadScalar(f), ReadScalar(s), fv));
+}
+
+Status kGas(HostScalar* result, const HostScalar* tg, const HostScalar* f, const HostScalar* s,
+            const HostArray* fuel) {
+    combustion::FuelVector fv;
+    ReadFuelVector(fuel, fv);
+    return WriteScalar(result,
+                       GasAbsorptionCoefficient(ReadScalar(tg), ReadScalar(f), ReadScalar(s), fv));
+}
+
 Status Emiss1(HostScalar* result, const HostScalar* tg, const HostScalar* h2o,
               const HostScalar* co2, const HostScalar* s) {
     return WriteScalar(result, GrayGasEmissivity(ReadScalar(tg), ReadScalar(h2o),

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "boilerkit/heat.h"
+#include "fuel_support.h"
 #include "heat/radiation_tables.h"
 #include "support/plugin.h"
 
@@ -83,6 +84,61 @@ TEST(GrayGasEmissivity, AshLaws) {
     const double k3 = 800 * 0.02 / ((1 + 1.2 * 0.02 * 3) * std::pow(t, 2.0 / 3.0));
     EXPECT_NEAR(Value("Emiss2", {1000, 0, 0, 0.02, 3}), 1 - std::exp(-k2 * 3), 1e-14);
     EXPECT_NEAR(Value("Emiss3", {1000, 0, 0, 0.02, 3}), 1 - std::exp(-k3 * 3), 1e-14);
+}
+
+}  // namespace
+
+namespace {
+
+using heat_test::FuelValue;
+using heat_test::kFuelGas;
+using heat_test::kSolidFuel;
+
+TEST(FlueGasRadiation, PublishedSolidFuelExample) {
+    EXPECT_NEAR(FuelValue("kGas", {1000, 1.2, 3}, kSolidFuel), 2.42, 5e-3);
+    EXPECT_NEAR(FuelValue("EmisGas", {1000, 1.2, 3}, kSolidFuel), 0.516, 5e-4);
+}
+
+TEST(FlueGasRadiation, EmissivityFollowsTheAbsorptionCoefficient) {
+    for (const auto* fuel : {&kSolidFuel, &kFuelGas}) {
+        for (double s : {0.5, 3.0, 12.0}) {
+            const double k = FuelValue("kGas", {1100, 1.15, s}, *fuel);
+            EXPECT_NEAR(FuelValue("EmisGas", {1100, 1.15, s}, *fuel), 1 - std::exp(-0.1 * k * s),
+                        1e-15);
+        }
+    }
+}
+
+// The gas term alone, from the flue-gas fractions of the combustion functions.
+double GasTerm(double tg, double f, double s, const std::vector<double>& fuel) {
+    const double r_h2o = FuelValue("rH2O", {f}, fuel);
+    const double r_n = FuelValue("rCO2", {f}, fuel) + r_h2o;
+    return r_n * ((7.8 + 16 * r_h2o) / std::sqrt(r_n * s) - 1) * (1 - 0.00037 * (tg + 273.13));
+}
+
+TEST(FlueGasRadiation, AshTermOnlyForSolidFuel) {
+    // A fuel gas has no ash term, although its elements 2 (CH4) and 8 (N2) are
+    // not zero; the same fuel with 12 elements neither.
+    EXPECT_NEAR(FuelValue("kGas", {1000, 1.1, 4}, kFuelGas), GasTerm(1000, 1.1, 4, kFuelGas), 1e-13);
+    std::vector<double> wet = kFuelGas;
+    wet.push_back(0.1);
+    EXPECT_NEAR(FuelValue("kGas", {1000, 1.1, 4}, wet), GasTerm(1000, 1.1, 4, wet), 1e-13);
+    // A solid fuel whose ash stays in the furnace (a = 0) has the gas term only;
+    // with fly ash it absorbs more.
+    std::vector<double> no_fly_ash = kSolidFuel;
+    no_fly_ash[7] = 0;
+    EXPECT_NEAR(FuelValue("kGas", {1000, 1.2, 3}, no_fly_ash), GasTerm(1000, 1.2, 3, no_fly_ash),
+                1e-13);
+    EXPECT_GT(FuelValue("kGas", {1000, 1.2, 3}, kSolidFuel), GasTerm(1000, 1.2, 3, kSolidFuel) + 0.1);
+}
+
+TEST(FlueGasRadiation, ElementCountsWithoutFormulasGiveNaN) {
+    for (const std::vector<double>& fuel :
+         {std::vector<double>{0.1, 0.2, 0.55}, std::vector<double>(9, 0.1),
+          std::vector<double>(13, 0.05)}) {
+        EXPECT_TRUE(std::isnan(FuelValue("kGas", {1000, 1.2, 3}, fuel))) << fuel.size();
+        EXPECT_TRUE(std::isnan(FuelValue("EmisGas", {1000, 1.2, 3}, fuel))) << fuel.size();
+    }
 }
 
 }  // namespace
