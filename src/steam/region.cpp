@@ -293,8 +293,9 @@ double SatVapourVolume2(const Residual2& r) {
 // ---------------------------------------------------------------------------
 
 int RegionOf(double theta, double beta) {
-    if (theta < kThetaMinAccepted || theta > kThetaMax) return kRegionOutside;
-    if (beta < kBetaMin || beta > kBetaMax) return kRegionOutside;
+    // Written so that a NaN argument is outside as well.
+    if (!(theta >= kThetaMinAccepted && theta <= kThetaMax)) return kRegionOutside;
+    if (!(beta >= kBetaMin && beta <= kBetaMax)) return kRegionOutside;
     if (theta <= kTheta1) return beta > SatPressure(theta) ? kRegionLiquid : kRegionVapour;
     if (theta <= kTheta2) {
         if (beta <= SatPressure(theta)) return kRegionVapour;
