@@ -98,9 +98,19 @@ int Classify(const Quantity& q, BackwardState& st, double beta, double y) {
 
     st.thetaS = thetaS;
     st.chiLiquid = SatLiquidVolume(st.thetaS, beta);
+    // In this band SatPressure(thetaS) lies above beta: the pair (thetaS, beta)
+    // is on the vapour side of the core's saturation line, and from about
+    // 22.0036 MPa its isotherm has no liquid root left (the volume found is the
+    // vapour's). The saturated states are then taken at thetaS and its own
+    // saturation pressure, liquid and vapour alike.
+    double beta_sat = beta;
+    if (!(st.chiLiquid < 1.0)) {  // a saturated liquid is denser than the critical volume
+        beta_sat = SatPressure(st.thetaS);
+        st.chiLiquid = SatLiquidVolume(st.thetaS, beta_sat);
+    }
     st.*q.liquid = SubRegion2(s, st.thetaS, st.chiLiquid);
     if (y <= st.*q.liquid) return 21;
-    if (WetBelowVapour(q, st, beta, y)) return kCodeWetHigh;
+    if (WetBelowVapour(q, st, beta_sat, y)) return kCodeWetHigh;
     return SteamOrHot(q, st, beta, y, 22);
 }
 
@@ -144,13 +154,13 @@ struct SignBracket {
 
 // Safeguarded finish: regula falsi with the Illinois modification inside a
 // bracket with a sign change, falling back to the midpoint where the
-// interpolated point would not lie strictly inside. Stops on a step (or a
-// bracket) of at most kBracketedStep; NaN at the bound or on a NaN residual.
+// interpolated point would not lie strictly inside. Both ends move, so the
+// bracket itself is the step: it stops once the bracket is at most
+// kBracketedStep wide, and returns NaN at the bound or on a NaN residual.
 template <typename F>
 double BracketedRoot(SignBracket b, F&& residual) {
     if (b.rlo == 0.0) return b.lo;
     if (b.rhi == 0.0) return b.hi;
-    double prev = kNaN;
     int kept = 0;  // which end stayed in the last step: -1 lo, +1 hi
     for (int i = 0; i < kSteamMaxIterations; ++i) {
         double x = b.hi - b.rhi * (b.hi - b.lo) / (b.rhi - b.rlo);
@@ -169,8 +179,7 @@ double BracketedRoot(SignBracket b, F&& residual) {
             if (kept == -1) b.rlo *= 0.5;
             kept = -1;
         }
-        if (std::fabs(x - prev) <= kBracketedStep || b.hi - b.lo <= kBracketedStep) return x;
-        prev = x;
+        if (b.hi - b.lo <= kBracketedStep) return x;
     }
     return kNaN;
 }
@@ -215,9 +224,11 @@ double SolveTemperature(const Quantity& q, BackwardState& st, double beta, doubl
 
     const double a0 = a, b0 = b;
     SignBracket bracket{a, ra, b, rb};
-    // The residual the step criterion stands for at the bracket's mean slope:
-    // a secant that ends further from the target than this has stalled.
-    const double near = std::fabs((rb - ra) / (b - a)) * kSecantStep;
+    // The residual the step criterion stands for at the bracket's mean slope,
+    // and never more than kSecantResidualCap (next to the critical point the
+    // bracket is narrow and steep): a secant that ends further from the target
+    // has stalled.
+    const double near = std::fmin(std::fabs((rb - ra) / (b - a)) * kSecantStep, kSecantResidualCap);
 
     // Bisection, at least one step, down to a bracket of kBisectionWidth.
     for (int i = 0; i < kSteamMaxIterations; ++i) {

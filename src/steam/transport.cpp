@@ -99,15 +99,12 @@ double ConductivitySatLiquid(double t) {
     const double chi = SatLiquidVolume(theta, beta_s);
     const double p0 = MPaFromBeta(beta_s);
     const double dp = PressureStepAtConstantVolume(t, chi, p0);
-    // The liquid is compressed by p0 + dp. Below about 4 deg C water contracts
-    // on heating, dp is negative and p0 + dp lies below the core's pressures:
-    // the step is then taken the other way, still into the compressed liquid.
-    double step = dp;
-    if (!InsideCorePressure(p0 + step)) step = -dp;
+    // The liquid is compressed by p0 + dp (inside the core: dp > 0 on the
+    // saturation line, and p0 stays below 22.1 MPa).
     const double v = chi * kCriticalVolume;
-    const double vs = ReducedVolume(theta, BetaFromMPa(p0 + step)) * kCriticalVolume;
+    const double vs = ReducedVolume(theta, BetaFromMPa(p0 + dp)) * kCriticalVolume;
     const double drho = (1.0 / vs - 1.0 / v) / kReferenceDensity;
-    return Conductivity(t + kKelvinOffset, v, dp, drho, step, ViscositySatLiquid(t));
+    return Conductivity(t + kKelvinOffset, v, dp, drho, dp, ViscositySatLiquid(t));
 }
 
 double ConductivitySatVapour(double t) {
@@ -138,8 +135,7 @@ double ConductivityTP(double t, double p) {
     const double chi = ReducedVolume(theta, BetaFromMPa(p));
     const double p0 = MPaFromBeta(PressureTV(theta, chi));
     const double dp = PressureStepAtConstantVolume(t, chi, p0);
-    // Density step p + dp, or p - dp where p + dp would leave the core's
-    // pressures (at 100 MPa, or a negative dp at the lowest pressures).
+    // Density step p + dp, or p - dp where p + dp would pass 100 MPa.
     double step = dp;
     if (!InsideCorePressure(p + step)) step = -dp;
     const double chi_s = ReducedVolume(theta, BetaFromMPa(p + step));

@@ -1,0 +1,146 @@
+// Viscosity, thermal conductivity and heat capacity of water and steam.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "boilerkit/steam.h"
+#include "boilerkit/steam_backward.h"
+#include "boilerkit/steam_transport.h"
+#include "steam/transport_tables.h"
+#include "support/plugin.h"
+
+namespace {
+
+using namespace boilerkit::steam;
+using boilerkit::testing::CallScalars;
+using boilerkit::testing::Value;
+
+::testing::AssertionResult Rounds(double value, double ref, int digits = 3) {
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(ref))) - digits + 1);
+    if (std::fabs(value - ref) <= 0.5 * unit * (1.0 + 1e-9)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << value << " does not round to " << ref;
+}
+
+TEST(TransportReference, Table) {
+    struct Case {
+        const char* name;
+        std::vector<double> args;
+        double ref;
+    } const cases[] = {
+        {"Visc1Sat", {100}, 0.000282},   {"Visc2Sat", {100}, 1.23e-05},   {"Visc", {20, 10}, 0.000999},
+        {"Visc", {400, 10}, 2.45e-05},   {"Visc_ph", {1, 2000}, 6.69e-05}, {"Visc_ph", {10, 3000}, 2.31e-05},
+        {"Lambda1Sat", {100}, 0.679},    {"Lambda2Sat", {100}, 0.0251},   {"Lambda", {20, 10}, 0.603},
+        {"Lambda", {100, 0.1}, 0.0251},  {"Lambda", {400, 10}, 0.0679},   {"Lambda", {374, 22.1}, 0.517},
+        {"Cp1Sat", {100}, 4.22},         {"Cp2Sat", {100}, 2.03},         {"Cp", {20, 10}, 4.15},
+        {"Cp", {100, 0.1}, 2.03},        {"Cp", {400, 10}, 3.08},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Rounds(Value(c.name, c.args), c.ref));
+    }
+}
+
+TEST(TransportUser, SaturatedFunctionsStopAt374) {
+    for (const char* name : {"Cp1Sat", "Cp2Sat", "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CallScalars(name, {374.0}).status, 0);
+        EXPECT_EQ(CallScalars(name, {0.01}).status, 0);
+        EXPECT_EQ(CallScalars(name, {374.001}).status, 1);  // accepted by h1Sat, refused here
+        EXPECT_EQ(CallScalars(name, {0.0099}).status, 1);
+    }
+    EXPECT_EQ(CallScalars("h1Sat", {374.001}).status, 0);
+}
+
+TEST(TransportUser, RangeChecksOfTP) {
+    for (const char* name : {"Cp", "Visc", "Lambda"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CallScalars(name, {0.01, 0.0006112}).status, 0);
+        EXPECT_EQ(CallScalars(name, {800, 100}).status, 0);
+        EXPECT_EQ(CallScalars(name, {0.0099, 1}).status, 3);
+        EXPECT_EQ(CallScalars(name, {800.01, 1}).status, 3);
+        EXPECT_EQ(CallScalars(name, {100, 0.0006111}).status, 4);
+        EXPECT_EQ(CallScalars(name, {100, 100.001}).status, 4);
+        EXPECT_EQ(CallScalars(name, {900, 200}).status, 3);  // temperature is checked first
+    }
+    EXPECT_EQ(CallScalars("Visc_ph", {100.001, 3000}).status, 4);
+    EXPECT_EQ(CallScalars("Visc_ph", {0.0006112, -5000}).status, 0);  // h is not checked
+}
+
+TEST(TransportCore, ViscosityFromTheCorrelation) {
+    // At the reference state (Tr = 1, rho_r = 1) only b(0, 0) of the residual
+    // factor remains: mu = 1e-6 mu0 exp(b00).
+    namespace tr = transport;
+    const double* a = tr::kViscosityDilute;
+    const double mu0 = 1.0 / (a[0] + a[1] + a[2] + a[3]);
+    EXPECT_NEAR(ViscosityTV(tr::kReferenceTemperature, tr::kReferenceVolume),
+                1e-6 * mu0 * std::exp(tr::kViscosityResidual[0][0]), 1e-18);
+}
+
+TEST(TransportCore, ViscosityPHWeightsTheSaturatedPhases) {
+    const double t = Value("tSat", {1});
+    const double x = QualityPH(1, 2000e3);
+    EXPECT_NEAR(ViscosityPH(1, 2000e3), ViscositySatLiquid(t) * (1 - x) + ViscositySatVapour(t) * x, 1e-12);
+    // At and above 22.12 MPa always the single-phase viscosity.
+    const double h = 2100e3;
+    EXPECT_DOUBLE_EQ(ViscosityPH(22.12, h), ViscosityTP(TemperaturePH(22.12, h), 22.12));
+}
+
+TEST(TransportMended, StepsStayInsideTheCore) {
+    // Backward step of Cp1Sat below 0.01 deg C, the density step of Lambda2Sat
+    // below the lowest pressure, and the steps of Lambda past 100 MPa and 800 deg C.
+    for (double t : {0.01, 0.02, 0.05, 0.1, 0.11}) {
+        SCOPED_TRACE(t);
+        EXPECT_NEAR(Value("Cp1Sat", {t}), 4.22, 0.02);
+        EXPECT_NEAR(Value("Lambda2Sat", {t}), 0.017, 0.002);
+        EXPECT_NEAR(Value("Lambda1Sat", {t}), 0.56, 0.02);
+    }
+    for (double t : {20.0, 300.0, 600.0, 799.95, 800.0}) {
+        SCOPED_TRACE(t);
+        const double l = Value("Lambda", {t, 100});
+        EXPECT_TRUE(std::isfinite(l) && l > 0);
+    }
+    for (double p : {0.0006112, 1.0, 22.12, 60.0, 100.0}) {
+        SCOPED_TRACE(p);
+        const double l = Value("Lambda", {800, p}), lb = Value("Lambda", {799.9, p});
+        EXPECT_NEAR(l, lb, 0.01 * lb);  // continuous across the change of direction
+    }
+    // Liquid at 0.01 deg C within 0.01 K of saturation: neither step of Cp
+    // stays in the liquid inside the core.
+    EXPECT_NEAR(Value("Cp", {0.01, 0.0006115}), 4.22, 0.02);
+}
+
+TEST(TransportSweep, FinitePositiveOverTheAcceptedRange) {
+    for (double t = 0.01; t <= 374.0; t += 7.9) {
+        for (const char* name : {"Cp1Sat", "Cp2Sat", "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"}) {
+            SCOPED_TRACE(::testing::Message() << name << " t=" << t);
+            const double y = Value(name, {t});
+            EXPECT_TRUE(std::isfinite(y) && y > 0) << y;
+        }
+    }
+    for (const char* name : {"Cp1Sat", "Cp2Sat", "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"}) {
+        const double y = Value(name, {374});
+        EXPECT_TRUE(std::isfinite(y) && y > 0) << name;
+    }
+    const double ps[] = {0.0006112, 0.003, 0.05, 0.5, 3, 10, 16, 20, 21.5, 22.1, 22.12, 23, 30, 50, 80, 100};
+    for (double p : ps) {
+        for (double t = 0.01; t <= 800.0; t += 17.3) {
+            for (const char* name : {"Cp", "Visc", "Lambda"}) {
+                SCOPED_TRACE(::testing::Message() << name << " t=" << t << " p=" << p);
+                const double y = Value(name, {t, p});
+                EXPECT_TRUE(std::isfinite(y) && y > 0) << y;
+            }
+        }
+    }
+    for (double p : {0.001, 0.1, 1.0, 10.0, 22.0, 22.12, 50.0, 100.0}) {
+        for (double h = 10; h <= 4100; h += 130) {
+            SCOPED_TRACE(::testing::Message() << "Visc_ph p=" << p << " h=" << h);
+            const double y = Value("Visc_ph", {p, h});
+            if (h > Value("h_tp", {800, p})) continue;  // no state of the core
+            EXPECT_TRUE(std::isfinite(y) && y > 0) << y;
+        }
+    }
+}
+
+}  // namespace
