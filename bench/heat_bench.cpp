@@ -45,7 +45,8 @@ double CallWithFuel(const host::FunctionDescriptor& d, const std::array<double, 
         using Fn = host::Status (*)(void*, decltype((void)I, static_cast<const void*>(nullptr))...,
                                     const void*);
         reinterpret_cast<Fn>(d.entry)(&out, &in[I]..., &fuel);
-    }(std::make_index_sequence<N>{});
+    }
+    (std::make_index_sequence<N>{});
     return out.real;
 }
 
@@ -91,7 +92,8 @@ BENCHMARK(BM_dtCounterflow);
 // layers of 0.5-10 m, ash 0-0.05 kg/kg.
 void BM_Emiss1(benchmark::State& s) {
     RunScalars(s, "Emiss1", [](std::size_t k) {
-        return std::tuple{Spread(300, 1500, k), Spread(0.01, 0.5, k, 7), 0.12, Spread(0.5, 10, k, 13)};
+        return std::tuple{Spread(300, 1500, k), Spread(0.01, 0.5, k, 7), 0.12,
+                          Spread(0.5, 10, k, 13)};
     });
 }
 auto AshArgs(std::size_t k) {
@@ -114,16 +116,24 @@ BENCHMARK(BM_EmisGas);
 // pitches of 1.3-3.5 diameters, 1-15 rows.
 auto FlueGasBankArgs(std::size_t k) {
     const double dz = Spread(0.025, 0.06, k, 11);
-    return std::tuple{Spread(300, 1200, k), Spread(5, 20, k, 7), 0.13, 0.09, 0.04, dz,
-                      dz * Spread(1.3, 3.5, k, 13), dz * Spread(1.3, 3.5, k, 17), Spread(1, 15, k, 5)};
+    return std::tuple{Spread(300, 1200, k),
+                      Spread(5, 20, k, 7),
+                      0.13,
+                      0.09,
+                      0.04,
+                      dz,
+                      dz * Spread(1.3, 3.5, k, 13),
+                      dz * Spread(1.3, 3.5, k, 17),
+                      Spread(1, 15, k, 5)};
 }
 void BM_Alfa1c(benchmark::State& s) { RunScalars(s, "Alfa1c", FlueGasBankArgs); }
 void BM_Alfa1s(benchmark::State& s) { RunScalars(s, "Alfa1s", FlueGasBankArgs); }
 void BM_Alfa1sAir(benchmark::State& s) {
     RunScalars(s, "Alfa1sAir", [](std::size_t k) {
         const double dz = Spread(0.025, 0.06, k, 11);
-        return std::tuple{Spread(20, 400, k), Spread(5, 20, k, 7), dz, dz * Spread(1.3, 3.5, k, 13),
-                          dz * Spread(1.3, 3.5, k, 17), Spread(1, 15, k, 5)};
+        return std::tuple{
+            Spread(20, 400, k),           Spread(5, 20, k, 7),          dz,
+            dz * Spread(1.3, 3.5, k, 13), dz * Spread(1.3, 3.5, k, 17), Spread(1, 15, k, 5)};
     });
 }
 BENCHMARK(BM_Alfa1c);
@@ -162,11 +172,15 @@ void BM_Tadiab(benchmark::State& s) {
 // Heat inputs above the enthalpy maximum: every pass of the fixed point, then
 // the whole bracket walk, to NaN. The slowest call of the family.
 void BM_TadiabNoRoot(benchmark::State& s) {
-    RunWithFuel(s, "Tadiab", [](std::size_t k) { return std::array{1.2, Spread(35000, 60000, k)}; });
+    RunWithFuel(s, "Tadiab", [](std::size_t k) {
+        return std::array{1.2, Spread(35000, 60000, k)};
+    });
 }
 auto ExitArgs(std::size_t k) {
-    return std::array{Spread(800, 1300, k, 3), Spread(1.1, 1.4, k, 7), Spread(12000, 30000, k), 10.0,
-                      Spread(800, 2500, k, 13),  6.0, Spread(0.3, 0.7, k, 5), 0.45};
+    return std::array{Spread(800, 1300, k, 3),  Spread(1.1, 1.4, k, 7),
+                      Spread(12000, 30000, k),  10.0,
+                      Spread(800, 2500, k, 13), 6.0,
+                      Spread(0.3, 0.7, k, 5),   0.45};
 }
 void BM_tKpBis(benchmark::State& s) { RunWithFuel(s, "tKpBis", ExitArgs); }
 void BM_FindtKpBis(benchmark::State& s) { RunWithFuel(s, "FindtKpBis", ExitArgs); }
@@ -178,8 +192,15 @@ BENCHMARK(BM_FindtKpBis);
 // Air heater: air 30-250 deg C, gas 150-400 deg C, 5-20 kg/s of fuel.
 void BM_kLUVO(benchmark::State& s) {
     RunWithFuel(s, "kLUVO", [](std::size_t k) {
-        return std::array{Spread(30, 250, k), Spread(150, 400, k, 7), 1.1, 1.25, Spread(5, 20, k, 13),
-                          0.8, 0.0096, 0.027, 20.0};
+        return std::array{Spread(30, 250, k),
+                          Spread(150, 400, k, 7),
+                          1.1,
+                          1.25,
+                          Spread(5, 20, k, 13),
+                          0.8,
+                          0.0096,
+                          0.027,
+                          20.0};
     });
 }
 BENCHMARK(BM_kLUVO);

@@ -64,8 +64,8 @@ double GrayGasEmissivity(double tg, double h2o, double co2, double s, double tau
 
 // Absorption coefficients of suspended ash [1/m] at tg [deg C] and ash
 // concentration cash [kg/kg]; tau_a = kA * s.
-double AshAbsorptionTemperatureLaw(double tg, double cash);           // 5590 c / (169 T^2)^(1/3)
-double AshAbsorptionLayerLaw(double tg, double cash, double s);       // with the layer s [m]
+double AshAbsorptionTemperatureLaw(double tg, double cash);      // 5590 c / (169 T^2)^(1/3)
+double AshAbsorptionLayerLaw(double tg, double cash, double s);  // with the layer s [m]
 
 // Absorption coefficient of flue gas [1/(m MPa)] at tg [deg C], excess-air
 // ratio f [-] and beam length s [m], from the triatomic-gas fraction of the
@@ -171,8 +171,8 @@ AirHeaterSides AirHeater(double tair, double tg, double fair, double f, double b
                          const FuelVector& fv);
 
 // Overall heat transfer coefficient of the air heater [W/(m2 K)].
-double AirHeaterTransmission(double tair, double tg, double fair, double f, double b,
-                             double psi, double ng, double na, double deff, double a, double fl,
+double AirHeaterTransmission(double tair, double tg, double fair, double f, double b, double psi,
+                             double ng, double na, double deff, double a, double fl,
                              const FuelVector& fv);
 
 }  // namespace boilerkit::heat

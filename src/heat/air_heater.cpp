@@ -35,8 +35,8 @@ AirHeaterSides AirHeater(double tair, double tg, double fair, double f, double b
     return out;
 }
 
-double AirHeaterTransmission(double tair, double tg, double fair, double f, double b,
-                             double psi, double ng, double na, double deff, double a, double fl,
+double AirHeaterTransmission(double tair, double tg, double fair, double f, double b, double psi,
+                             double ng, double na, double deff, double a, double fl,
                              const FuelVector& fv) {
     return AirHeater(tair, tg, fair, f, b, psi, ng, na, deff, a, fl, fv).k;
 }

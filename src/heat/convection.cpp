@@ -21,15 +21,14 @@ Transport MixtureTransport(double tg, double x_co2, double x_h2o, double x_o2) {
 }
 
 // Staggered bank of any gas: Cs Cz (lambda/dz) Re^0.6 Pr^0.33.
-double StaggeredBank(const Transport& gas, double vel, double dz, double s1, double s2,
-                     double z2) {
+double StaggeredBank(const Transport& gas, double vel, double dz, double s1, double s2, double z2) {
     const double sigma1 = s1 / dz;
     const double sigma2 = s2 / dz;
     const double diagonal = std::sqrt(sigma1 * sigma1 / 4.0 + sigma2 * sigma2);
     const double phi = (sigma1 - 1.0) / (diagonal - 1.0);
     const double re = vel * dz / gas.nu;
-    return StaggeredPitchFactor(phi, sigma1) * StaggeredRowFactor(z2, sigma1) *
-           (gas.lambda / dz) * std::pow(re, 0.6) * std::pow(gas.pr, 0.33);
+    return StaggeredPitchFactor(phi, sigma1) * StaggeredRowFactor(z2, sigma1) * (gas.lambda / dz) *
+           std::pow(re, 0.6) * std::pow(gas.pr, 0.33);
 }
 
 // Dittus-Boelter form inside a tube: 0.023 (lambda/dw) Re^0.8 Pr^0.4.
@@ -88,8 +87,8 @@ double TubeConvectionWater(double t, double p, double vel, double dw) {
     const double mu = steam::ViscosityTP(t, p);
     const double lambda = steam::ConductivityTP(t, p);
     const double cp = steam::HeatCapacityTP(t, p);
-    const double v =
-        steam::kCriticalVolume * steam::ReducedVolume(steam::ThetaFromCelsius(t), steam::BetaFromMPa(p));
+    const double v = steam::kCriticalVolume *
+                     steam::ReducedVolume(steam::ThetaFromCelsius(t), steam::BetaFromMPa(p));
     return TubeFlow(mu * v, lambda, cp * mu / lambda, vel, dw);
 }
 

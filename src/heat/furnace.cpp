@@ -17,8 +17,8 @@ constexpr double kTolerance = 0.1;            // [K], on the step of the fixed p
 // its heat-capacity polynomials turn down at a few thousand kelvin, so the
 // physical root of t C(t) = q is the first one met walking away from 0 (up for
 // q > 0, down towards absolute zero of the gas polynomials for q < 0).
-constexpr double kEnthalpySearchTop = 10000.0;       // [deg C]
-constexpr double kEnthalpySearchBottom = -273.15;    // [deg C]
+constexpr double kEnthalpySearchTop = 10000.0;     // [deg C]
+constexpr double kEnthalpySearchBottom = -273.15;  // [deg C]
 
 double Enthalpy(const FuelVector& fv, double t, double f) {
     return t * combustion::FlueGasHeatCapacity(fv, t, f);  // [kJ per unit of fuel]

@@ -35,7 +35,7 @@ double GrayGasEmissivity(double tg, double h2o, double co2, double s, double tau
     const double tr = (tg + kRadiationKelvinOffset) / 2000.0;
     const double ps = (h2o + co2) * s;
     const double m = h2o / (co2 + 1e-20);  // a CO2-free gas stays finite
-    int g = 0;  // number of bracket ratios <= m
+    int g = 0;                             // number of bracket ratios <= m
     while (g < kGrayGasBrackets && kGrayGasBracketRatio[g] <= m) ++g;
     if (g == 0) return BracketEmissivity(0, tr, ps, tau_a);
     if (g == kGrayGasBrackets) return BracketEmissivity(kGrayGasBrackets - 1, tr, ps, tau_a);

@@ -16,11 +16,10 @@ Status kLUVO(HostScalar* result, const HostScalar* tair, const HostScalar* tg,
     ReadFuelVector(fuel, fv);
     // The air heater's cross-section is shared 7 : 4 between gas and air.
     constexpr double kGasShare = 7.0, kAirShare = 4.0;
-    return WriteScalar(result, AirHeaterTransmission(ReadScalar(tair), ReadScalar(tg),
-                                                     ReadScalar(fair), ReadScalar(f),
-                                                     ReadScalar(b), ReadScalar(psi), kGasShare,
-                                                     kAirShare, ReadScalar(deff), ReadScalar(a),
-                                                     ReadScalar(fl), fv));
+    return WriteScalar(result, AirHeaterTransmission(
+                                   ReadScalar(tair), ReadScalar(tg), ReadScalar(fair),
+                                   ReadScalar(f), ReadScalar(b), ReadScalar(psi), kGasShare,
+                                   kAirShare, ReadScalar(deff), ReadScalar(a), ReadScalar(fl), fv));
 }
 
 }  // namespace boilerkit::user

@@ -41,21 +41,21 @@ Status Alfa1s(HostScalar* result, const HostScalar* tg, const HostScalar* vel,
 Status Alfa1sAir(HostScalar* result, const HostScalar* tair, const HostScalar* vel,
                  const HostScalar* dz, const HostScalar* s1, const HostScalar* s2,
                  const HostScalar* z2) {
-    return WriteScalar(result, BankConvectionStaggeredAir(ReadScalar(tair), ReadScalar(vel),
-                                                          ReadScalar(dz), ReadScalar(s1),
-                                                          ReadScalar(s2), ReadScalar(z2)));
+    return WriteScalar(result,
+                       BankConvectionStaggeredAir(ReadScalar(tair), ReadScalar(vel), ReadScalar(dz),
+                                                  ReadScalar(s1), ReadScalar(s2), ReadScalar(z2)));
 }
 
 Status Alfa2Gas(HostScalar* result, const HostScalar* tg, const HostScalar* vel,
                 const HostScalar* r, const HostScalar* dw) {
-    return WriteScalar(result, TubeConvectionGas(ReadScalar(tg), ReadScalar(vel), ReadScalar(r),
-                                                 ReadScalar(dw)));
+    return WriteScalar(
+        result, TubeConvectionGas(ReadScalar(tg), ReadScalar(vel), ReadScalar(r), ReadScalar(dw)));
 }
 
 Status Alfar(HostScalar* result, const HostScalar* tg, const HostScalar* tsurf,
              const HostScalar* emis) {
-    return WriteScalar(result, GasRadiationCoefficient(ReadScalar(tg), ReadScalar(tsurf),
-                                                       ReadScalar(emis)));
+    return WriteScalar(
+        result, GasRadiationCoefficient(ReadScalar(tg), ReadScalar(tsurf), ReadScalar(emis)));
 }
 
 Status Alfa2(HostScalar* result, const HostScalar* t_arg, const HostScalar* p_arg,

@@ -20,10 +20,10 @@ Status FindtKpBis(HostScalar* result, const HostScalar* tg, const HostScalar* f,
                   const HostArray* fuel) {
     combustion::FuelVector fv;
     ReadFuelVector(fuel, fv);
-    return WriteScalar(result, FurnaceExitTemperatureIterated(
-                                   ReadScalar(tg), ReadScalar(f), ReadScalar(q), ReadScalar(bo),
-                                   ReadScalar(fkp), ReadScalar(s), ReadScalar(psi),
-                                   ReadScalar(m), fv));
+    return WriteScalar(
+        result, FurnaceExitTemperatureIterated(ReadScalar(tg), ReadScalar(f), ReadScalar(q),
+                                               ReadScalar(bo), ReadScalar(fkp), ReadScalar(s),
+                                               ReadScalar(psi), ReadScalar(m), fv));
 }
 
 Status tKpBis(HostScalar* result, const HostScalar* tg, const HostScalar* f, const HostScalar* q,
@@ -31,10 +31,10 @@ Status tKpBis(HostScalar* result, const HostScalar* tg, const HostScalar* f, con
               const HostScalar* psi, const HostScalar* m, const HostArray* fuel) {
     combustion::FuelVector fv;
     ReadFuelVector(fuel, fv);
-    return WriteScalar(result, FurnaceExitTemperature(ReadScalar(tg), ReadScalar(f),
-                                                      ReadScalar(q), ReadScalar(bo),
-                                                      ReadScalar(fkp), ReadScalar(s),
-                                                      ReadScalar(psi), ReadScalar(m), fv));
+    return WriteScalar(
+        result,
+        FurnaceExitTemperature(ReadScalar(tg), ReadScalar(f), ReadScalar(q), ReadScalar(bo),
+                               ReadScalar(fkp), ReadScalar(s), ReadScalar(psi), ReadScalar(m), fv));
 }
 
 }  // namespace boilerkit::user

@@ -25,24 +25,22 @@ Status kGas(HostScalar* result, const HostScalar* tg, const HostScalar* f, const
 
 Status Emiss1(HostScalar* result, const HostScalar* tg, const HostScalar* h2o,
               const HostScalar* co2, const HostScalar* s) {
-    return WriteScalar(result, GrayGasEmissivity(ReadScalar(tg), ReadScalar(h2o),
-                                                 ReadScalar(co2), ReadScalar(s), 0.0));
+    return WriteScalar(result, GrayGasEmissivity(ReadScalar(tg), ReadScalar(h2o), ReadScalar(co2),
+                                                 ReadScalar(s), 0.0));
 }
 
 Status Emiss2(HostScalar* result, const HostScalar* tg, const HostScalar* h2o,
               const HostScalar* co2, const HostScalar* cash, const HostScalar* s) {
     const double t = ReadScalar(tg), layer = ReadScalar(s);
     const double tau = AshAbsorptionTemperatureLaw(t, ReadScalar(cash)) * layer;
-    return WriteScalar(result,
-                       GrayGasEmissivity(t, ReadScalar(h2o), ReadScalar(co2), layer, tau));
+    return WriteScalar(result, GrayGasEmissivity(t, ReadScalar(h2o), ReadScalar(co2), layer, tau));
 }
 
 Status Emiss3(HostScalar* result, const HostScalar* tg, const HostScalar* h2o,
               const HostScalar* co2, const HostScalar* cash, const HostScalar* s) {
     const double t = ReadScalar(tg), layer = ReadScalar(s);
     const double tau = AshAbsorptionLayerLaw(t, ReadScalar(cash), layer) * layer;
-    return WriteScalar(result,
-                       GrayGasEmissivity(t, ReadScalar(h2o), ReadScalar(co2), layer, tau));
+    return WriteScalar(result, GrayGasEmissivity(t, ReadScalar(h2o), ReadScalar(co2), layer, tau));
 }
 
 }  // namespace boilerkit::user

@@ -126,7 +126,8 @@ const FunctionDescriptor kRegistry[] = {
                        "Temp spalin na wylocie z komory - Cels."),
 
     // 82 air heater
-    BOILERKIT_FUNCTION(kLUVO, "tair, tg, fair, f, B, Psi, deff, A, FL, Fuel", "Wsp. przenikania LUVO"),
+    BOILERKIT_FUNCTION(kLUVO, "tair, tg, fair, f, B, Psi, deff, A, FL, Fuel",
+                       "Wsp. przenikania LUVO"),
 
     // 83 biomass conversion products
     BOILERKIT_FUNCTION(XBspec, "Fuel", "Sklad biomasy - kmol/kg "),

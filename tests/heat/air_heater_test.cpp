@@ -15,8 +15,8 @@ using heat_test::kSolidFuel;
 
 // tair, tg, fair, f, B, Psi, deff, A, FL of the example.
 struct Heater {
-    double tair = 150, tg = 250, fair = 1.1, f = 1.25, b = 12, psi = 0.8, deff = 0.0096,
-           a = 0.027, fl = 20;
+    double tair = 150, tg = 250, fair = 1.1, f = 1.25, b = 12, psi = 0.8, deff = 0.0096, a = 0.027,
+           fl = 20;
     std::vector<double> Args() const { return {tair, tg, fair, f, b, psi, deff, a, fl}; }
     AirHeaterSides Sides() const {
         FuelVector fv = {8};

@@ -35,15 +35,15 @@ TEST(BankConvectionInline, GasMixtureProperties) {
 
 TEST(BankConvectionInline, RowFactor) {
     const double deep = Inline(0.038, 0.08, 0.1, 30);
-    EXPECT_EQ(Inline(0.038, 0.08, 0.1, 10), deep);                  // z2 = 10: Cz = 1
-    EXPECT_NEAR(Inline(0.038, 0.08, 0.1, 2) / deep, 0.91, 1e-14);   // z2 = 2
-    EXPECT_NEAR(Inline(0.038, 0.08, 0.1, 1) / deep, 0.8975, 1e-14); // the line goes on below 2
+    EXPECT_EQ(Inline(0.038, 0.08, 0.1, 10), deep);                   // z2 = 10: Cz = 1
+    EXPECT_NEAR(Inline(0.038, 0.08, 0.1, 2) / deep, 0.91, 1e-14);    // z2 = 2
+    EXPECT_NEAR(Inline(0.038, 0.08, 0.1, 1) / deep, 0.8975, 1e-14);  // the line goes on below 2
     EXPECT_NEAR(Inline(0.038, 0.08, 0.1, 6) / deep, 0.96, 1e-14);
 }
 
 TEST(BankConvectionInline, PitchFactor) {
-    const double dz = 0.04;  // sigma = s / 0.04
-    const double wide = Inline(dz, 0.16, 0.08, 12);  // sigma2 = 2: Cs = 1
+    const double dz = 0.04;                                      // sigma = s / 0.04
+    const double wide = Inline(dz, 0.16, 0.08, 12);              // sigma2 = 2: Cs = 1
     EXPECT_NEAR(Inline(dz, 0.06, 0.06, 12) / wide, 1.0, 1e-14);  // sigma1 = 1.5: Cs = 1
     const auto cs = [](double sigma1, double sigma2) {
         return std::pow(1 + (2 * sigma1 - 3) * std::pow(1 - sigma2 / 2, 3), -2);
@@ -58,18 +58,18 @@ TEST(StaggeredFactors, PitchFactorBranchEdges) {
     struct Case {
         double phi, sigma1, cs;
     } const cases[] = {
-        {0.1, 2, 1.0},                              // at most 0.1
+        {0.1, 2, 1.0},  // at most 0.1
         {0.1000001, 2, 0.34 * std::pow(0.1000001, 0.1)},
         {1.0, 4, 0.34},
-        {1.7, 2, 0.34 * std::pow(1.7, 0.1)},        // 1.7 belongs to the lower range
+        {1.7, 2, 0.34 * std::pow(1.7, 0.1)},  // 1.7 belongs to the lower range
         {1.7000001, 2, 0.275 * std::sqrt(1.7000001)},
         {3.0, 2.999, 0.275 * std::sqrt(3.0)},
-        {3.0, 3, 0.34 * std::pow(3.0, 0.1)},         // sigma1 exactly 3: the sigma1 >= 3 branch
-        {4.5, 2, 0.275 * std::sqrt(4.5)},            // 4.5 belongs to the upper range
+        {3.0, 3, 0.34 * std::pow(3.0, 0.1)},  // sigma1 exactly 3: the sigma1 >= 3 branch
+        {4.5, 2, 0.275 * std::sqrt(4.5)},     // 4.5 belongs to the upper range
         {4.5, 3, 0.34 * std::pow(4.5, 0.1)},
         {4.5000001, 2, 1.0},
         {-2, 2, 1.0},
-        {INFINITY, 2, 1.0},                          // sigma2' = 1
+        {INFINITY, 2, 1.0},  // sigma2' = 1
         {NAN, 2, 1.0},
     };
     for (const Case& c : cases) {
@@ -115,7 +115,7 @@ TEST(TubeConvectionGas, CorrectedFlueGasProperties) {
     EXPECT_NEAR(Value("Alfa2Gas", {t, vel, r, dw}),
                 0.023 * lambda / dw * std::pow(vel * dw / nu, 0.8) * std::pow(pr, 0.4), 1e-10);
     EXPECT_FALSE(std::isfinite(Value("Alfa2Gas", {t, vel, 0, dw})));  // r = 0
-    EXPECT_FALSE(std::isfinite(Value("Alfa2Gas", {t, vel, r, 0})));  // no diameter
+    EXPECT_FALSE(std::isfinite(Value("Alfa2Gas", {t, vel, r, 0})));   // no diameter
 }
 
 TEST(GasRadiationCoefficient, WallTemperatures) {

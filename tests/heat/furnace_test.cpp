@@ -36,8 +36,10 @@ TEST(AdiabaticTemperature, PublishedExampleAndTheFixedPointAsWritten) {
     const double ta = FuelValue("Tadiab", {1.2, 21000}, kSolidFuel);
     EXPECT_NEAR(ta, 1700, 5);
     EXPECT_EQ(ta, PublishedAdiabatic(1.2, 21000, kSolidFuel));
-    EXPECT_EQ(FuelValue("Tadiab", {1.1, 30000}, kSolidFuel), PublishedAdiabatic(1.1, 30000, kSolidFuel));
-    EXPECT_EQ(FuelValue("Tadiab", {1.05, 35.8e3}, kFuelGas), PublishedAdiabatic(1.05, 35.8e3, kFuelGas));
+    EXPECT_EQ(FuelValue("Tadiab", {1.1, 30000}, kSolidFuel),
+              PublishedAdiabatic(1.1, 30000, kSolidFuel));
+    EXPECT_EQ(FuelValue("Tadiab", {1.05, 35.8e3}, kFuelGas),
+              PublishedAdiabatic(1.05, 35.8e3, kFuelGas));
     EXPECT_EQ(FuelValue("Tadiab", {1.2, 0}, kSolidFuel), 0.0);
 }
 

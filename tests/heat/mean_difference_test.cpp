@@ -18,13 +18,14 @@ using boilerkit::testing::Value;
 double NaiveLogMean(double da, double db) { return (da - db) / std::log(da / db); }
 
 TEST(LogMeanDifference, PublishedExamples) {
-    EXPECT_NEAR(Value("dtCoflow", {500, 300, 100, 250}), 168.3, 0.05);       // (50 - 400)/ln(50/400)
-    EXPECT_NEAR(Value("dtCounterflow", {500, 300, 100, 250}), 224.07, 0.005);  // (200 - 250)/ln(200/250)
+    // (50 - 400)/ln(50/400) and (200 - 250)/ln(200/250)
+    EXPECT_NEAR(Value("dtCoflow", {500, 300, 100, 250}), 168.3, 0.05);
+    EXPECT_NEAR(Value("dtCounterflow", {500, 300, 100, 250}), 224.07, 0.005);
 }
 
 TEST(LogMeanDifference, EqualEndsZeroEndsAndTemperatureCross) {
     EXPECT_EQ(Value("dtCounterflow", {500, 300, 100, 300}), 200.0);  // 200 at both ends
-    EXPECT_EQ(Value("dtCounterflow", {500, 300, 300, 250}), 0.0);    // gas leaves at the medium inlet
+    EXPECT_EQ(Value("dtCounterflow", {500, 300, 300, 250}), 0.0);  // gas leaves at the medium inlet
     EXPECT_EQ(LogMeanDifference(250.0, 0.0), 0.0);
     EXPECT_EQ(LogMeanDifference(0.0, 0.0), 0.0);
     EXPECT_TRUE(std::isnan(LogMeanDifference(-50.0, 100.0)));
@@ -124,7 +125,8 @@ TEST(CrossFlowAdmissibility, ErrorsElevenAndTwelve) {
     for (const Admissibility& c : cases) {
         for (const char* name : {"FiCross", "dtCross"}) {
             std::vector<standin::Value> args;
-            for (double a : {1.0, c.tsp1, c.tsp2, c.t1, c.t2}) args.push_back(standin::Value::Scalar(a));
+            for (double a : {1.0, c.tsp1, c.tsp2, c.t1, c.t2})
+                args.push_back(standin::Value::Scalar(a));
             const standin::Result r = standin::Call(Function(name), args, 7.0);
             EXPECT_EQ(r.status, c.status) << name << ": " << c.what;
             if (c.status != 0) {  // nothing written
@@ -138,7 +140,7 @@ TEST(CrossFlowAdmissibility, ErrorsElevenAndTwelve) {
 }
 
 TEST(CrossFlowAdmissibility, AdmittedLimitsHaveNoFiniteValue) {
-    EXPECT_FALSE(std::isfinite(Value("FiCross", {1, 100, 0, 0, 100})));   // R = 1, P = 1
+    EXPECT_FALSE(std::isfinite(Value("FiCross", {1, 100, 0, 0, 100})));  // R = 1, P = 1
     EXPECT_FALSE(std::isfinite(Value("dtCross", {1, 100, 0, 0, 100})));
     EXPECT_FALSE(std::isfinite(Value("FiCross", {1, 100, 50, 0, 100})));  // P = 1/R, R = 2
     EXPECT_FALSE(std::isfinite(Value("dtCross", {2, 100, 50, 0, 100})));

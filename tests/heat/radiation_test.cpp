@@ -56,8 +56,8 @@ TEST(GrayGasEmissivity, ContinuousAcrossEveryBracketValue) {
     for (int b = 1; b < tables::kGrayGasBrackets; ++b) {
         const double m = tables::kGrayGasBracketRatio[b];
         const double below = std::nextafter(m, 0.0);
-        EXPECT_NEAR(GrayGasEmissivity(1200, below, 1.0, 2.0, 0), GrayGasEmissivity(1200, m, 1.0, 2.0, 0),
-                    1e-12)
+        EXPECT_NEAR(GrayGasEmissivity(1200, below, 1.0, 2.0, 0),
+                    GrayGasEmissivity(1200, m, 1.0, 2.0, 0), 1e-12)
             << "bracket " << b;
     }
 }
@@ -119,7 +119,8 @@ double GasTerm(double tg, double f, double s, const std::vector<double>& fuel) {
 TEST(FlueGasRadiation, AshTermOnlyForSolidFuel) {
     // A fuel gas has no ash term, although its elements 2 (CH4) and 8 (N2) are
     // not zero; the same fuel with 12 elements neither.
-    EXPECT_NEAR(FuelValue("kGas", {1000, 1.1, 4}, kFuelGas), GasTerm(1000, 1.1, 4, kFuelGas), 1e-13);
+    EXPECT_NEAR(FuelValue("kGas", {1000, 1.1, 4}, kFuelGas), GasTerm(1000, 1.1, 4, kFuelGas),
+                1e-13);
     std::vector<double> wet = kFuelGas;
     wet.push_back(0.1);
     EXPECT_NEAR(FuelValue("kGas", {1000, 1.1, 4}, wet), GasTerm(1000, 1.1, 4, wet), 1e-13);
@@ -129,7 +130,8 @@ TEST(FlueGasRadiation, AshTermOnlyForSolidFuel) {
     no_fly_ash[7] = 0;
     EXPECT_NEAR(FuelValue("kGas", {1000, 1.2, 3}, no_fly_ash), GasTerm(1000, 1.2, 3, no_fly_ash),
                 1e-13);
-    EXPECT_GT(FuelValue("kGas", {1000, 1.2, 3}, kSolidFuel), GasTerm(1000, 1.2, 3, kSolidFuel) + 0.1);
+    EXPECT_GT(FuelValue("kGas", {1000, 1.2, 3}, kSolidFuel),
+              GasTerm(1000, 1.2, 3, kSolidFuel) + 0.1);
 }
 
 TEST(FlueGasRadiation, ElementCountsWithoutFormulasGiveNaN) {

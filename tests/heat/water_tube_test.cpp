@@ -24,8 +24,8 @@ TEST(TubeConvectionWater, SteamCoreProperties) {
         const double lambda = Value("Lambda", {t, p});
         const double cp = 1000 * Value("Cp", {t, p});
         const double v = Value("v_tp", {t, p});
-        const double expected =
-            0.023 * lambda / dw * std::pow(vel * dw / (mu * v), 0.8) * std::pow(cp * mu / lambda, 0.4);
+        const double expected = 0.023 * lambda / dw * std::pow(vel * dw / (mu * v), 0.8) *
+                                std::pow(cp * mu / lambda, 0.4);
         EXPECT_NEAR(Value("Alfa2", {t, p, vel, dw}), expected, 1e-10 * expected) << t << " " << p;
     }
     // Re^0.8: twice the velocity, 2^0.8 times the coefficient.
@@ -38,9 +38,9 @@ TEST(TubeConvectionWater, RangeErrorsTemperatureFirst) {
         double t, p;
         int status;
     } const cases[] = {
-        {800, 100, 0},       {0.01, 0.0006112, 0}, {800.001, 10, 3},  {0.0099, 10, 3},
-        {300, 0.0006, 4},    {300, 100.001, 4},    {900, 0.0001, 3},  {NAN, 10, 3},
-        {300, NAN, 4},
+        {800, 100, 0},    {0.01, 0.0006112, 0}, {800.001, 10, 3},
+        {0.0099, 10, 3},  {300, 0.0006, 4},     {300, 100.001, 4},
+        {900, 0.0001, 3}, {NAN, 10, 3},         {300, NAN, 4},
     };
     for (const Case& c : cases) {
         std::vector<standin::Value> args;
