@@ -2,6 +2,8 @@
 // example fuels.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "standin/standin.h"
