@@ -17,7 +17,7 @@ namespace boilerkit::steam {
 
 // Region codes of the (p, h) and (p, s) classification. The single-phase codes
 // continue those of RegionOf; 11 and 12 are compressed water, 5, 6 and 7 wet steam.
-constexpr int kCodeOutside = 0;        // pressure outside the core, or negative target
+constexpr int kCodeOutside = 0;        // pressure outside the core, negative or non-finite target
 constexpr int kCodeLiquidLow = 11;     // sub-region 1, up to the saturated liquid (beta <= beta1)
 constexpr int kCodeLiquidHigh = 12;    // sub-region 1, up to 613.15 K (beta > beta1)
 constexpr int kCodeWetHigh = 5;        // wet steam, beta2 < beta <= beta3
