@@ -30,6 +30,9 @@ constexpr double kSecantTolerance = 1e-05;
 // Relative width at which a safeguarded bracket counts as solved: far below
 // every tolerance of the classic iterations.
 constexpr double kBracketTolerance = 1e-13;
+// The sub-region 3 equation is meant for volumes below the critical volume;
+// its dense root is sought below this bound.
+constexpr double kDenseLimit = 1.0;
 // Relative step of the bracket searches: small enough not to step over the
 // unstable pocket of a near-critical isotherm.
 constexpr double kScanStep = 0.005;
@@ -201,8 +204,8 @@ double VapourRoot(const R& r, double from, double limit, double step = kScanStep
 constexpr double kSat3Lower = 0.5169085173501577;  // v = 0.0016386 m3/kg
 constexpr double kSat3Upper = 0.7338170347003155;  // v = 0.0023262 m3/kg
 
-double SatLiquidVolume3(double theta, double beta) {
-    const Residual3 r{detail::SubRegion3AtTheta(theta), beta};
+double SatLiquidVolume3(const Residual3& r) {
+    const double theta = r.a.theta;
     double x0 = 0.5 * std::exp((theta - 1.01) / 0.023) + 0.48;
     if (x0 > kSat3Upper) x0 = kSat3Upper;
     else if (x0 <= kSat3Lower) x0 = kSat3Lower;
@@ -266,8 +269,7 @@ double SatLiquidVolume2Classic(const Residual2& r) {
     return IsStableRoot(r, s, kSecantTolerance) ? s.x : kNaN;
 }
 
-double SatLiquidVolume2(double theta, double beta) {
-    const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
+double SatLiquidVolume2(const Residual2& r) {
     const double x = SatLiquidVolume2Classic(r);
     if (std::isfinite(x)) return x;
     // Just below the end of the saturation line the interval holds no sign
@@ -276,18 +278,24 @@ double SatLiquidVolume2(double theta, double beta) {
     return DenseRoot(r, kSat2Lower, 2.0 * kSat2Upper);
 }
 
-// Saturated-liquid volume at the end of the saturation line,
-// SatLiquidVolume(kThetaSatEnd, SatPressure(kThetaSatEnd)) (a test holds the
-// two equal): the safe upper start of the code-21 volume solve.
-constexpr double kSatLiquidVolumeAtEnd = 0.99789041239077014;
+// Saturated vapour: secant from the vapour estimate.
+double SatVapourVolume2(const Residual2& r) {
+    const double theta = r.a.theta, beta = r.beta;
+    const double x0 = VapourVolumeEstimate(beta, theta);
+    const double x1 = std::fmax(0.95 * x0, 0.9928502772870662);
+    const SecantResult s = Secant(r, x0, r(x0), x1, r(x1), 0.0001);
+    if (IsStableRoot(r, s, 0.0001) && s.x > kSat2Lower) return s.x;
+    return VapourRoot(r, std::fmax(x0, 1.2 * 4.26 * theta / beta), kSat2Lower);
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
 int RegionOf(double theta, double beta) {
-    if (theta < kThetaMinAccepted || theta > kThetaMax) return kRegionOutside;
-    if (beta < kBetaMin || beta > kBetaMax) return kRegionOutside;
+    // Written so that a NaN argument is outside as well.
+    if (!(theta >= kThetaMinAccepted && theta <= kThetaMax)) return kRegionOutside;
+    if (!(beta >= kBetaMin && beta <= kBetaMax)) return kRegionOutside;
     if (theta <= kTheta1) return beta > SatPressure(theta) ? kRegionLiquid : kRegionVapour;
     if (theta <= kTheta2) {
         if (beta <= SatPressure(theta)) return kRegionVapour;
@@ -302,112 +310,119 @@ int RegionOf(double theta, double beta) {
 
 namespace {
 
-// Volume of a state whose region code is already known.
-double VolumeOfRegion(int code, double theta, double beta) {
-    switch (code) {
-        case kRegionLiquid:
-            return SubRegion1(1, theta, beta);
-        case kRegionHot: {
-            const Residual4 r{detail::SubRegion4AtTheta(theta), beta};
-            const double lo = 1.3706625, hi = lo + 0.5 / beta;
-            const SecantResult s = ClassicVolume(r, lo, hi, 0.0);
-            if (IsStableRoot(r, s, kSecantTolerance)) return s.x;
-            // At high pressure just above 823.15 K the start interval lies
-            // above the root: search downward from it. Above 823.15 K the
-            // isotherms have no loop, so the search may take long steps.
-            return VapourRoot(r, hi, 0.1, kHotScanStep);
-        }
-        case kRegionVapour: {
-            const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
-            const double lo = VapourVolumeEstimate(beta, theta), hi = lo + 0.1;
-            const SecantResult s = ClassicVolume(r, lo, hi, 0.1);
-            if (IsStableRoot(r, s, kSecantTolerance) && s.x > kChiB) return s.x;
-            return VapourRoot(r, std::fmax(hi, 1.2 * 4.26 * theta / beta), kChiB);
-        }
-        case kRegionNearCritical23: {
-            const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
-            const double lo = kChiB, hi = kChiB + 1.0 / (beta * beta);
-            const SecantResult s = ClassicVolume(r, lo, hi, 0.0);
-            if (IsStableRoot(r, s, kSecantTolerance) && s.x >= kChiB) return s.x;
-            // Near the critical point the secant stalls on the flat isotherm.
-            // The residual changes sign once above the boundary isochore,
-            // where it is positive: search upward from there.
-            return DenseRoot(r, lo, 4.0 * hi);
-        }
-        case kRegionNearCritical21: {
-            const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
-            // The upper start is the saturated liquid at SatTemperature(beta).
-            // Above about 22.0036 MPa the equation has no liquid root there
-            // (the two saturation fits are not inverses), and above about
-            // 22.11 MPa that temperature lies beyond the end of the line: then
-            // start from the saturated liquid at the end of the line.
-            const double theta_s = SatTemperature(beta);
-            double hi = kNaN;
-            if (theta_s <= kTheta2) {
-                hi = SatLiquidVolume(theta_s, beta);
-            } else if (theta_s <= kThetaSatEnd) {
-                hi = SatLiquidVolume2Classic(Residual2{detail::SubRegion2AtTheta(theta_s), beta});
-            }
-            if (!std::isfinite(hi)) hi = kSatLiquidVolumeAtEnd;
-            if (std::isfinite(hi)) {
-                const SecantResult s = ClassicVolume(r, kChiB, hi, 0.0001);
-                if (IsStableRoot(r, s, kSecantTolerance) && s.x >= kChiB) return s.x;
-            }
-            return DenseRoot(r, kChiB, 2.0);
-        }
-        case kRegionDense31:
-        case kRegionDense32: {
-            const Residual3 r{detail::SubRegion3AtTheta(theta), beta};
-            const double lo = SubRegion1(1, kTheta1, beta);
-            double hi;
-            double tol;
-            if (code == kRegionDense31) {
-                hi = SatLiquidVolume(SatTemperature(beta), beta);
-                tol = 0.0001;
-            } else {
-                hi = kChiB;
-                for (int i = 0; r(hi) > 0.0; ++i) {
-                    if (i >= kSteamMaxIterations) return kNaN;
-                    hi = 0.5 * (hi + lo);
-                }
-                tol = 0.001;
-            }
-            if (std::isfinite(hi)) {
-                const SecantResult s = ClassicVolume(r, lo, hi, tol);
-                if (IsStableRoot(r, s, kSecantTolerance) && s.x < kChiB) return s.x;
-            }
-            // Near 340 deg C the start pair can bracket both the liquid and
-            // the unstable root: search for the dense root from lo.
-            return DenseRoot(r, lo, kChiB);
-        }
-        default:
-            return kNaN;  // outside the core: no state
+// The volume solves by region, each on the residual of its equation at the
+// state's temperature and pressure.
+
+double VolumeHot(const Residual4& r) {
+    const double lo = 1.3706625, hi = lo + 0.5 / r.beta;
+    const SecantResult s = ClassicVolume(r, lo, hi, 0.0);
+    if (IsStableRoot(r, s, kSecantTolerance)) return s.x;
+    // At high pressure just above 823.15 K the start interval lies above the
+    // root: search downward from it. Above 823.15 K the isotherms have no
+    // loop, so the search may take long steps.
+    return VapourRoot(r, hi, 0.1, kHotScanStep);
+}
+
+double VolumeVapour(const Residual2& r) {
+    const double theta = r.a.theta, beta = r.beta;
+    const double lo = VapourVolumeEstimate(beta, theta), hi = lo + 0.1;
+    const SecantResult s = ClassicVolume(r, lo, hi, 0.1);
+    if (IsStableRoot(r, s, kSecantTolerance) && s.x > kChiB) return s.x;
+    return VapourRoot(r, std::fmax(hi, 1.2 * 4.26 * theta / beta), kChiB);
+}
+
+double VolumeNearCritical23(const Residual2& r) {
+    const double lo = kChiB, hi = kChiB + 1.0 / (r.beta * r.beta);
+    const SecantResult s = ClassicVolume(r, lo, hi, 0.0);
+    if (IsStableRoot(r, s, kSecantTolerance) && s.x >= kChiB) return s.x;
+    // Near the critical point the secant stalls on the flat isotherm. The
+    // residual changes sign once above the boundary isochore, where it is
+    // positive: search upward from there.
+    return DenseRoot(r, lo, 4.0 * hi);
+}
+
+double VolumeNearCritical21(const Residual2& r) {
+    const double beta = r.beta;
+    // The upper start is the saturated liquid at SatTemperature(beta). Above
+    // about 22.0036 MPa the equation has no liquid root there (the two
+    // saturation fits are not inverses), and above about 22.11 MPa that
+    // temperature lies beyond the end of the line: then start from the
+    // saturated liquid at the end of the line.
+    const double theta_s = SatTemperature(beta);
+    double hi = kNaN;
+    if (theta_s <= kTheta2) {
+        hi = SatLiquidVolume(theta_s, beta);
+    } else if (theta_s <= kThetaSatEnd) {
+        hi = SatLiquidVolume2Classic({detail::SubRegion2AtTheta(theta_s), beta});
     }
+    if (!std::isfinite(hi)) hi = detail::kSatLiquidVolumeAtEnd;
+    const SecantResult s = ClassicVolume(r, kChiB, hi, 0.0001);
+    if (IsStableRoot(r, s, kSecantTolerance) && s.x >= kChiB) return s.x;
+    return DenseRoot(r, kChiB, 2.0);
+}
+
+double VolumeDense(const Residual3& r, int code) {
+    const double beta = r.beta;
+    const double lo = SubRegion1(1, kTheta1, beta);
+    double hi = kNaN;
+    double tol;
+    if (code == kRegionDense31) {
+        hi = SatLiquidVolume(SatTemperature(beta), beta);
+        tol = 0.0001;
+    } else {
+        // Lower the upper end until the residual there is not positive. Above
+        // 644.5 K just over the boundary pressure the root of this equation
+        // can lie above the boundary isochore (the boundary pressure comes
+        // from the sub-region 2 equation); then no such end exists below it.
+        double h = kChiB;
+        for (int i = 0; i < kSteamMaxIterations; ++i) {
+            if (!(r(h) > 0.0)) {
+                hi = h;
+                break;
+            }
+            h = 0.5 * (h + lo);
+        }
+        tol = 0.001;
+    }
+    if (std::isfinite(hi)) {
+        const SecantResult s = ClassicVolume(r, lo, hi, tol);
+        if (IsStableRoot(r, s, kSecantTolerance) && s.x < kDenseLimit) return s.x;
+    }
+    // Near 340 deg C the start pair can bracket both the liquid and the
+    // unstable root: search for the dense root from lo.
+    return DenseRoot(r, lo, kDenseLimit);
 }
 
 }  // namespace
 
 double ReducedVolume(double theta, double beta) {
-    return VolumeOfRegion(RegionOf(theta, beta), theta, beta);
+    const int code = RegionOf(theta, beta);
+    switch (code) {
+        case kRegionLiquid: return SubRegion1(1, theta, beta);
+        case kRegionHot: return VolumeHot({detail::SubRegion4AtTheta(theta), beta});
+        case kRegionVapour: return VolumeVapour({detail::SubRegion2AtTheta(theta), beta});
+        case kRegionNearCritical23:
+            return VolumeNearCritical23({detail::SubRegion2AtTheta(theta), beta});
+        case kRegionNearCritical21:
+            return VolumeNearCritical21({detail::SubRegion2AtTheta(theta), beta});
+        case kRegionDense31:
+        case kRegionDense32: return VolumeDense({detail::SubRegion3AtTheta(theta), beta}, code);
+        default: return kNaN;  // outside the core: no state
+    }
 }
 
 double SatLiquidVolume(double theta, double beta) {
     switch (SatRange(theta)) {
         case 7: return SubRegion1(1, theta, beta);
-        case 6: return SatLiquidVolume3(theta, beta);
-        case 5: return SatLiquidVolume2(theta, beta);
+        case 6: return SatLiquidVolume3({detail::SubRegion3AtTheta(theta), beta});
+        case 5: return SatLiquidVolume2({detail::SubRegion2AtTheta(theta), beta});
         default: return kNaN;  // no saturated state
     }
 }
 
 double SatVapourVolume(double theta, double beta) {
     if (SatRange(theta) == 0) return kNaN;  // no saturated state
-    const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
-    const double x0 = VapourVolumeEstimate(beta, theta);
-    const double x1 = std::fmax(0.95 * x0, 0.9928502772870662);
-    const SecantResult s = Secant(r, x0, r(x0), x1, r(x1), 0.0001);
-    if (IsStableRoot(r, s, 0.0001) && s.x > kSat2Lower) return s.x;
-    return VapourRoot(r, std::fmax(x0, 1.2 * 4.26 * theta / beta), kSat2Lower);
+    return SatVapourVolume2({detail::SubRegion2AtTheta(theta), beta});
 }
 
 double SubRegion3Temperature(double chi, double beta) {
@@ -427,58 +442,73 @@ double SubRegion3Temperature(double chi, double beta) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+ReducedProperties Make(int code, double chi, const EquationValues& v) {
+    return {code, chi, v.sigma, v.epsilon};
+}
+constexpr ReducedProperties kNoState{0, kNaN, kNaN, kNaN};
+}  // namespace
+
 ReducedProperties PropertiesTP(double theta, double beta) {
     const int code = RegionOf(theta, beta);
-    EquationValues v{kNaN, kNaN, kNaN};
     switch (code) {
-        case kRegionLiquid:
-            v = SubRegion1Values(theta, beta);
+        case kRegionLiquid: {
+            const EquationValues v = SubRegion1Values(theta, beta);
             return {code, v.first, v.sigma, v.epsilon};
-        case kRegionHot:
-        case kRegionNearCritical21:
+        }
+        case kRegionHot: {
+            const Residual4 r{detail::SubRegion4AtTheta(theta), beta};
+            const double chi = VolumeHot(r);
+            return Make(code, chi, detail::SubRegion4At(r.a, chi));
+        }
         case kRegionVapour:
-        case kRegionNearCritical23:
+        case kRegionNearCritical21:
+        case kRegionNearCritical23: {
+            const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
+            const double chi = code == kRegionVapour          ? VolumeVapour(r)
+                               : code == kRegionNearCritical21 ? VolumeNearCritical21(r)
+                                                               : VolumeNearCritical23(r);
+            return Make(code, chi, detail::SubRegion2At(r.a, chi));
+        }
         case kRegionDense31:
         case kRegionDense32: {
-            const double chi = VolumeOfRegion(code, theta, beta);
-            if (code == kRegionHot) v = SubRegion4Values(theta, chi);
-            else if (code == kRegionDense31 || code == kRegionDense32) v = SubRegion3Values(theta, chi);
-            else v = SubRegion2Values(theta, chi);
-            return {code, chi, v.sigma, v.epsilon};
+            const Residual3 r{detail::SubRegion3AtTheta(theta), beta};
+            const double chi = VolumeDense(r, code);
+            return Make(code, chi, detail::SubRegion3At(r.a, chi));
         }
         default:
-            return {kRegionOutside, kNaN, kNaN, kNaN};
+            return kNoState;
     }
 }
 
 ReducedProperties SatLiquidProperties(double theta, double beta) {
     const int code = SatRange(theta);
-    EquationValues v{kNaN, kNaN, kNaN};
     switch (code) {
-        case 7:
-            v = SubRegion1Values(theta, beta);
+        case 7: {
+            const EquationValues v = SubRegion1Values(theta, beta);
             return {code, v.first, v.sigma, v.epsilon};
+        }
         case 6: {
-            const double chi = SatLiquidVolume3(theta, beta);
-            v = SubRegion3Values(theta, chi);
-            return {code, chi, v.sigma, v.epsilon};
+            const Residual3 r{detail::SubRegion3AtTheta(theta), beta};
+            const double chi = SatLiquidVolume3(r);
+            return Make(code, chi, detail::SubRegion3At(r.a, chi));
         }
         case 5: {
-            const double chi = SatLiquidVolume2(theta, beta);
-            v = SubRegion2Values(theta, chi);
-            return {code, chi, v.sigma, v.epsilon};
+            const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
+            const double chi = SatLiquidVolume2(r);
+            return Make(code, chi, detail::SubRegion2At(r.a, chi));
         }
         default:
-            return {0, kNaN, kNaN, kNaN};
+            return kNoState;
     }
 }
 
 ReducedProperties SatVapourProperties(double theta, double beta) {
     const int code = SatRange(theta);
-    if (code == 0) return {0, kNaN, kNaN, kNaN};
-    const double chi = SatVapourVolume(theta, beta);
-    const EquationValues v = SubRegion2Values(theta, chi);
-    return {code, chi, v.sigma, v.epsilon};
+    if (code == 0) return kNoState;
+    const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
+    const double chi = SatVapourVolume2(r);
+    return Make(code, chi, detail::SubRegion2At(r.a, chi));
 }
 
 double SatLineTheta(double t) {
