@@ -16,3 +16,6 @@ ensure_packages() {
 
 # What every native build needs.
 BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev)
+
+# The Windows DLLs: cross compilers, and Wine to run them.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 wine64)
