@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "boilerkit/steam.h"
@@ -373,6 +374,27 @@ TEST(TemperatureVolume, PressureRoundTrip) {
             SCOPED_TRACE(::testing::Message() << "t=" << t << " p=" << p);
             EXPECT_NEAR(Value("p_tv", {t, V(t, p)}), p, 2e-4 * p + 1e-9);
         }
+    }
+}
+
+TEST(BackwardState, CallsMayOverlap) {
+    // The record travels through each call: two threads that solve different
+    // states at once get what one thread gets alone.
+    std::vector<double> hs, serial, parallel(2 * 200);
+    for (int i = 0; i < 200; ++i) hs.push_back(100e3 + 19e3 * i);
+    for (double p : {1.0, 22.05}) {
+        for (double h : hs) serial.push_back(VolumePH(p, h) + TemperaturePH(p, h));
+    }
+    auto run = [&](int k, double p) {
+        for (int i = 0; i < 200; ++i) {
+            parallel[k * 200 + i] = VolumePH(p, hs[i]) + TemperaturePH(p, hs[i]);
+        }
+    };
+    std::thread a(run, 0, 1.0), b(run, 1, 22.05);
+    a.join();
+    b.join();
+    for (std::size_t i = 0; i < serial.size(); ++i) {
+        EXPECT_TRUE(serial[i] == parallel[i] || (std::isnan(serial[i]) && std::isnan(parallel[i])));
     }
 }
 
