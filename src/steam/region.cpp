@@ -285,7 +285,7 @@ double SatVapourVolume2(const Residual2& r) {
     const double x1 = std::fmax(0.95 * x0, 0.9928502772870662);
     const SecantResult s = Secant(r, x0, r(x0), x1, r(x1), 0.0001);
     if (IsStableRoot(r, s, 0.0001) && s.x > kSat2Lower) return s.x;
-    return VapourRoot(r, std::fmax(x0, 1.2 * 4.26 * theta / beta), kSat2Lower);
+    return VapourRoot(r, x0, kSat2Lower);
 }
 
 }  // namespace
@@ -328,7 +328,7 @@ double VolumeVapour(const Residual2& r) {
     const double lo = VapourVolumeEstimate(beta, theta), hi = lo + 0.1;
     const SecantResult s = ClassicVolume(r, lo, hi, 0.1);
     if (IsStableRoot(r, s, kSecantTolerance) && s.x > kChiB) return s.x;
-    return VapourRoot(r, std::fmax(hi, 1.2 * 4.26 * theta / beta), kChiB);
+    return VapourRoot(r, hi, kChiB);
 }
 
 double VolumeNearCritical23(const Residual2& r) {
@@ -449,8 +449,9 @@ ReducedProperties Make(int code, double chi, const EquationValues& v) {
 constexpr ReducedProperties kNoState{0, kNaN, kNaN, kNaN};
 }  // namespace
 
-ReducedProperties PropertiesTP(double theta, double beta) {
-    const int code = RegionOf(theta, beta);
+namespace {
+// Properties of a state whose region code is known.
+ReducedProperties PropertiesOfRegion(int code, double theta, double beta) {
     switch (code) {
         case kRegionLiquid: {
             const EquationValues v = SubRegion1Values(theta, beta);
@@ -479,6 +480,11 @@ ReducedProperties PropertiesTP(double theta, double beta) {
         default:
             return kNoState;
     }
+}
+}  // namespace
+
+ReducedProperties PropertiesTP(double theta, double beta) {
+    return PropertiesOfRegion(RegionOf(theta, beta), theta, beta);
 }
 
 ReducedProperties SatLiquidProperties(double theta, double beta) {
@@ -536,11 +542,18 @@ double SatVapourEnthalpy(double t) { return SatVapourAt(t).epsilon * kEnthalpySc
 double SatLiquidEntropy(double t) { return SatLiquidAt(t).sigma * kEntropyScale; }
 double SatVapourEntropy(double t) { return SatVapourAt(t).sigma * kEntropyScale; }
 
+// Compressed water needs one selector of its Gibbs equation only.
 double EnthalpyTP(double t, double p) {
-    return PropertiesTP(ThetaFromCelsius(t), BetaFromMPa(p)).epsilon * kEnthalpyScale;
+    const double theta = ThetaFromCelsius(t), beta = BetaFromMPa(p);
+    const int code = RegionOf(theta, beta);
+    if (code == kRegionLiquid) return SubRegion1(3, theta, beta) * kEnthalpyScale;
+    return PropertiesOfRegion(code, theta, beta).epsilon * kEnthalpyScale;
 }
 double EntropyTP(double t, double p) {
-    return PropertiesTP(ThetaFromCelsius(t), BetaFromMPa(p)).sigma * kEntropyScale;
+    const double theta = ThetaFromCelsius(t), beta = BetaFromMPa(p);
+    const int code = RegionOf(theta, beta);
+    if (code == kRegionLiquid) return SubRegion1(2, theta, beta) * kEntropyScale;
+    return PropertiesOfRegion(code, theta, beta).sigma * kEntropyScale;
 }
 double VolumeTP(double t, double p) {
     return ReducedVolume(ThetaFromCelsius(t), BetaFromMPa(p)) * kCriticalVolume;

@@ -137,4 +137,43 @@ TEST(Sweep, EitherSideOfEachBoundary) {
     for (const State& s : states) CheckState(s);
 }
 
+// Along the saturation line: the saturated-liquid volume a stable root of its
+// equation (sub-region 1, 3 or 2 by temperature) with no denser root passed
+// over, the saturated-vapour volume a stable root of sub-region 2 with no
+// more dilute root passed over; every property finite.
+TEST(Sweep, SaturationLine) {
+    constexpr double kSatTolerance = 1e-4;  // step tolerance of the saturated-phase secants
+    constexpr double kNear = 5 * kSatTolerance;
+    std::vector<double> ts;
+    for (int i = 0; i <= 300; ++i) ts.push_back(0.01 + (374.12 - 0.01) * i / 300);
+    for (int i = 0; i <= 40; ++i) ts.push_back(371.30 + 0.06 * i / 40);     // around 644.5 K
+    for (int i = 0; i <= 40; ++i) ts.push_back(374.10 + 0.0166 * i / 40);   // the end of the line
+    for (double t : ts) {
+        const double th = SatLineTheta(t), b = SatPressure(th);
+        const ReducedProperties liquid = SatLiquidProperties(th, b);
+        const ReducedProperties vapour = SatVapourProperties(th, b);
+        EXPECT_TRUE(std::isfinite(liquid.chi) && std::isfinite(liquid.sigma) && std::isfinite(liquid.epsilon)) << t;
+        EXPECT_TRUE(std::isfinite(vapour.chi) && std::isfinite(vapour.sigma) && std::isfinite(vapour.epsilon)) << t;
+        const auto p2 = [&](double chi) { return SubRegion2(1, th, chi) - b; };
+        const auto p3 = [&](double chi) { return SubRegion3(1, th, chi) - b; };
+        const auto probe = [&](const auto& res, double chi, bool dense, const char* what) {
+            EXPECT_TRUE(res(chi * (1 - kNear)) > 0 && res(chi * (1 + kNear)) <= 0)
+                << what << ": no stable root near the volume at " << t;
+            const double from = dense ? 0.3 : chi * (1 + kNear);
+            const double to = dense ? chi * (1 - kNear) : 3.0 * 4.26 * th / b;
+            for (int i = 0; i <= 12; ++i) {
+                const double x = from * std::pow(to / from, i / 12.0);
+                if (dense) {
+                    EXPECT_GT(res(x), 0) << what << ": denser root passed over at " << t;
+                } else {
+                    EXPECT_LT(res(x), 0) << what << ": more dilute root passed over at " << t;
+                }
+            }
+        };
+        if (liquid.code == 6) probe(p3, liquid.chi, true, "liquid");
+        if (liquid.code == 5) probe(p2, liquid.chi, true, "liquid");
+        probe(p2, vapour.chi, false, "vapour");
+    }
+}
+
 }  // namespace
