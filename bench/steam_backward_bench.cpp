@@ -33,12 +33,12 @@ void Run(benchmark::State& state, const char* name, const std::vector<Pair>& inp
 }
 
 // (p [MPa], h [kJ/kg]) and (p, s [kJ/(kg K)]) by region.
-const std::vector<Pair> kLiquidPH = Grid(0.01, 14, 50, 700, 16);         // code 11
-const std::vector<Pair> kWetPH = Grid(0.01, 14, 1000, 2400, 16);         // code 7 / 6
-const std::vector<Pair> kSteamPH = Grid(0.01, 14, 2900, 3400, 16);       // code 22
-const std::vector<Pair> kDensePH = Grid(23, 100, 1500, 1750, 16);        // codes 12 / 32
+const std::vector<Pair> kLiquidPH = Grid(0.01, 14, 50, 700, 16);           // code 11
+const std::vector<Pair> kWetPH = Grid(0.01, 14, 1000, 2400, 16);           // code 7 / 6
+const std::vector<Pair> kSteamPH = Grid(0.01, 14, 2900, 3400, 16);         // code 22
+const std::vector<Pair> kDensePH = Grid(23, 100, 1500, 1750, 16);          // codes 12 / 32
 const std::vector<Pair> kNearCriticalPH = Grid(21.5, 25, 1900, 2300, 16);  // codes 21 / 23 / 5
-const std::vector<Pair> kHotPH = Grid(0.01, 100, 3700, 4000, 16);        // code 4
+const std::vector<Pair> kHotPH = Grid(0.01, 100, 3700, 4000, 16);          // code 4
 const std::vector<Pair> kLiquidPS = Grid(0.01, 14, 0.2, 2.0, 16);
 const std::vector<Pair> kSteamPS = Grid(0.01, 14, 7.0, 7.5, 16);
 const std::vector<Pair> kWetPS = Grid(0.01, 14, 3.0, 5.0, 16);
@@ -48,8 +48,8 @@ const std::vector<Pair> kSteamTP = Grid(400, 540, 0.01, 10, 16);
 const std::vector<Pair> kNearCriticalTP = Grid(350, 400, 18, 30, 16);
 const std::vector<Pair> kHotTP = Grid(560, 790, 0.01, 100, 16);
 
-#define STEAM_BENCH(fn, set)                                                        \
-    void BM_##fn##_##set(benchmark::State& state) { Run(state, #fn, k##set); }      \
+#define STEAM_BENCH(fn, set)                                                   \
+    void BM_##fn##_##set(benchmark::State& state) { Run(state, #fn, k##set); } \
     BENCHMARK(BM_##fn##_##set)
 
 STEAM_BENCH(t_ph, LiquidPH);

@@ -17,12 +17,12 @@ namespace boilerkit::steam {
 
 // Region codes of the (p, h) and (p, s) classification. The single-phase codes
 // continue those of RegionOf; 11 and 12 are compressed water, 5, 6 and 7 wet steam.
-constexpr int kCodeOutside = 0;        // pressure outside the core, or negative target
-constexpr int kCodeLiquidLow = 11;     // sub-region 1, up to the saturated liquid (beta <= beta1)
-constexpr int kCodeLiquidHigh = 12;    // sub-region 1, up to 613.15 K (beta > beta1)
-constexpr int kCodeWetHigh = 5;        // wet steam, beta2 < beta <= beta3
-constexpr int kCodeWetMiddle = 6;      // wet steam, beta1 < beta <= beta2
-constexpr int kCodeWetLow = 7;         // wet steam, beta <= beta1
+constexpr int kCodeOutside = 0;      // pressure outside the core, negative or non-finite target
+constexpr int kCodeLiquidLow = 11;   // sub-region 1, up to the saturated liquid (beta <= beta1)
+constexpr int kCodeLiquidHigh = 12;  // sub-region 1, up to 613.15 K (beta > beta1)
+constexpr int kCodeWetHigh = 5;      // wet steam, beta2 < beta <= beta3
+constexpr int kCodeWetMiddle = 6;    // wet steam, beta1 < beta <= beta2
+constexpr int kCodeWetLow = 7;       // wet steam, beta <= beta1
 
 // True for the wet-steam codes 5, 6, 7.
 constexpr bool IsWetCode(int code) { return code == 5 || code == 6 || code == 7; }
@@ -31,10 +31,10 @@ constexpr bool IsWetCode(int code) { return code == 5 || code == 6 || code == 7;
 // RegionOfPS and RegionOfTV and read back within the same top-level call.
 // A classification writes only the fields its path computes.
 struct BackwardState {
-    int codePH = 0;            // code of the last (p, h) classification
-    int codePS = 0;            // code of the last (p, s) classification
-    double thetaS = 0.0;       // saturation temperature at the pressure [reduced]
-    double theta32 = 0.0;      // temperature of the isochore chi = 0.73362... at the pressure [reduced]
+    int codePH = 0;        // code of the last (p, h) classification
+    int codePS = 0;        // code of the last (p, s) classification
+    double thetaS = 0.0;   // saturation temperature at the pressure [reduced]
+    double theta32 = 0.0;  // temperature of the isochore chi = 0.73362... at the pressure [reduced]
     double chiLiquid = 0.0;    // saturated liquid volume [reduced]
     double chiVapour = 0.0;    // saturated vapour volume [reduced]
     double epsLiquid = 0.0;    // saturated liquid enthalpy [reduced]

@@ -61,7 +61,7 @@ int Classify(const Quantity& q, BackwardState& st, double beta, double y) {
     const int s = q.selector;
     // Written as negated accepting tests so that a NaN argument gives 0 too.
     if (!(beta >= kBetaLow && beta <= kBetaHigh)) return kCodeOutside;
-    if (!(y >= 0.0)) return kCodeOutside;
+    if (!(y >= 0.0 && y < std::numeric_limits<double>::infinity())) return kCodeOutside;
 
     if (beta <= kBeta1) {
         st.thetaS = SatTemperature(beta);

@@ -11,9 +11,9 @@ constexpr double kTheta1073 = 1.657886605901437;      // 1073.15 K, upper limit 
 constexpr double kChi32 = 0.7336218912772358;         // isochore v = 1/430 m3/kg bounding code 32
 constexpr double kBetaLow = 2.763067809e-05;          // 611.2 Pa
 constexpr double kBetaHigh = 4.520795660036167;       // 100 MPa
-constexpr double kBeta1 = 0.6603924635;               // 14.6079 MPa, saturation pressure at 613.15 K
-constexpr double kBeta2 = 0.9671049999;               // 21.3924 MPa
-constexpr double kBeta3 = 0.9997542667269439;         // 22.1146 MPa
+constexpr double kBeta1 = 0.6603924635;        // 14.6079 MPa, saturation pressure at 613.15 K
+constexpr double kBeta2 = 0.9671049999;        // 21.3924 MPa
+constexpr double kBeta3 = 0.9997542667269439;  // 22.1146 MPa
 
 // Iteration: bisection down to a bracket of kBisectionWidth, then secant until
 // a step of at most kSecantStep (both in reduced temperature).

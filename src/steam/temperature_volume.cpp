@@ -84,7 +84,8 @@ namespace {
 
 // Entropy (selector 2, result in J/(kg K)) or enthalpy (3, J/kg) at t [deg C],
 // v [m3/kg]; `liquid` and `vapour` give the saturated values at t.
-double PropertyTV(int selector, double t, double v, double (*liquid)(double), double (*vapour)(double)) {
+double PropertyTV(int selector, double t, double v, double (*liquid)(double),
+                  double (*vapour)(double)) {
     const double theta = ThetaFromCelsius(t);
     const double chi = v / kCriticalVolume;
     const double scale = selector == 2 ? kEntropyScale : kEnthalpyScale;

@@ -42,7 +42,8 @@ double Conductivity(double T, double v, double dp, double drho, double step_p, d
     const double tr = T / kReferenceTemperature;
     const double rho = kReferenceVolume / v;
     const double lambda0 = DiluteGas(kConductivityDilute, tr);
-    const double lambda1 = std::exp(rho * DoubleSeries(kConductivityResidual, 1.0 / tr - 1.0, rho - 1.0));
+    const double lambda1 =
+        std::exp(rho * DoubleSeries(kConductivityResidual, 1.0 / tr - 1.0, rho - 1.0));
     const double dT = dp / kReferencePressure / kTemperatureStepReduced;
     const double compressibility = drho / (step_p / kReferencePressure);
     const double tr_rho = tr / rho;
@@ -74,16 +75,19 @@ double ViscosityTV(double T, double v) {
 
 double ViscositySatLiquid(double t) {
     const double theta = ThetaFromCelsius(t);
-    return ViscosityTV(t + kKelvinOffset, SatLiquidVolume(theta, SatPressure(theta)) * kCriticalVolume);
+    return ViscosityTV(t + kKelvinOffset,
+                       SatLiquidVolume(theta, SatPressure(theta)) * kCriticalVolume);
 }
 
 double ViscositySatVapour(double t) {
     const double theta = ThetaFromCelsius(t);
-    return ViscosityTV(t + kKelvinOffset, SatVapourVolume(theta, SatPressure(theta)) * kCriticalVolume);
+    return ViscosityTV(t + kKelvinOffset,
+                       SatVapourVolume(theta, SatPressure(theta)) * kCriticalVolume);
 }
 
 double ViscosityTP(double t, double p) {
-    return ViscosityTV(t + kKelvinOffset, ReducedVolume(ThetaFromCelsius(t), BetaFromMPa(p)) * kCriticalVolume);
+    return ViscosityTV(t + kKelvinOffset,
+                       ReducedVolume(ThetaFromCelsius(t), BetaFromMPa(p)) * kCriticalVolume);
 }
 
 double ViscosityPH(double p, double h) {
@@ -139,8 +143,10 @@ double ConductivityTP(double t, double p) {
     double step = dp;
     if (!InsideCorePressure(p + step)) step = -dp;
     const double chi_s = ReducedVolume(theta, BetaFromMPa(p + step));
-    const double drho = 1.0 / (chi_s * kCriticalVolume / kReferenceVolume) - kReferenceVolume / (chi * kCriticalVolume);
-    return Conductivity(t + kKelvinOffset, chi * kCriticalVolume, dp, drho, step, ViscosityTP(t, p));
+    const double drho = 1.0 / (chi_s * kCriticalVolume / kReferenceVolume) -
+                        kReferenceVolume / (chi * kCriticalVolume);
+    return Conductivity(t + kKelvinOffset, chi * kCriticalVolume, dp, drho, step,
+                        ViscosityTP(t, p));
 }
 
 double HeatCapacityTP(double t, double p) {
@@ -149,14 +155,18 @@ double HeatCapacityTP(double t, double p) {
     const double theta = ThetaFromCelsius(t);
     const double beta = BetaFromMPa(p);
     const int code = RegionOf(theta, beta);
-    if (RegionOf(theta + kStepReduced, beta) == code) return (EnthalpyTP(t + kStep, p) - EnthalpyTP(t, p)) / kStep;
-    if (ThetaFromCelsius(t - kStep) >= kThetaMinAccepted) return (EnthalpyTP(t, p) - EnthalpyTP(t - kStep, p)) / kStep;
+    if (RegionOf(theta + kStepReduced, beta) == code) {
+        return (EnthalpyTP(t + kStep, p) - EnthalpyTP(t, p)) / kStep;
+    }
+    if (ThetaFromCelsius(t - kStep) >= kThetaMinAccepted) {
+        return (EnthalpyTP(t, p) - EnthalpyTP(t - kStep, p)) / kStep;
+    }
     // Liquid within 0.01 K of both 0.01 deg C and its saturation temperature:
     // neither step stays in the region inside the core, so the forward step is
     // taken on the liquid's own equation.
     if (code == kRegionLiquid) {
-        return (SubRegion1(3, ThetaFromCelsius(t + kStep), beta) - SubRegion1(3, theta, beta)) * kEnthalpyScale /
-               kStep;
+        return (SubRegion1(3, ThetaFromCelsius(t + kStep), beta) - SubRegion1(3, theta, beta)) *
+               kEnthalpyScale / kStep;
     }
     return (EnthalpyTP(t + kStep, p) - EnthalpyTP(t, p)) / kStep;
 }
@@ -170,7 +180,9 @@ double HeatCapacitySatLiquid(double t) {
     }
     // The backward step would pass below 0.01 deg C: step forward on the
     // liquid's equation into the (slightly superheated) liquid instead.
-    return (SubRegion1(3, ThetaFromCelsius(t + kStep), beta_s) * kEnthalpyScale - SatLiquidEnthalpy(t)) / kStep;
+    return (SubRegion1(3, ThetaFromCelsius(t + kStep), beta_s) * kEnthalpyScale -
+            SatLiquidEnthalpy(t)) /
+           kStep;
 }
 
 double HeatCapacitySatVapour(double t) {

@@ -18,8 +18,8 @@ constexpr double kPressureMax = 100.0;      // [MPa]
 
 // Reads p [MPa] and the second argument (h [kJ/kg] or s [kJ/(kg K)], not
 // checked), refuses p outside the range, and writes f(p, 1000 x) * scale.
-Status PressureAnd(HostScalar* result, const HostScalar* p_arg, const HostScalar* x_arg, double (*f)(double, double),
-                   double scale) {
+Status PressureAnd(HostScalar* result, const HostScalar* p_arg, const HostScalar* x_arg,
+                   double (*f)(double, double), double scale) {
     const double p = ReadScalar(p_arg);
     const double x = ReadScalar(x_arg);
     if (!InRange(p, kPressureMin, kPressureMax)) return kPressureRange;

@@ -18,8 +18,8 @@ Status Saturated(HostScalar* result, const HostScalar* t_arg, double (*f)(double
     return WriteScalar(result, f(t) * scale);
 }
 
-Status AtTP(HostScalar* result, const HostScalar* t_arg, const HostScalar* p_arg, double (*f)(double, double),
-            double scale) {
+Status AtTP(HostScalar* result, const HostScalar* t_arg, const HostScalar* p_arg,
+            double (*f)(double, double), double scale) {
     const double t = ReadScalar(t_arg);
     const double p = ReadScalar(p_arg);
     if (!InRange(t, 0.01, 800.0)) return kTemperatureRange;
@@ -29,10 +29,18 @@ Status AtTP(HostScalar* result, const HostScalar* t_arg, const HostScalar* p_arg
 
 }  // namespace
 
-Status Cp1Sat(HostScalar* result, const HostScalar* t) { return Saturated(result, t, HeatCapacitySatLiquid, 0.001); }
-Status Cp2Sat(HostScalar* result, const HostScalar* t) { return Saturated(result, t, HeatCapacitySatVapour, 0.001); }
-Status Visc1Sat(HostScalar* result, const HostScalar* t) { return Saturated(result, t, ViscositySatLiquid, 1.0); }
-Status Visc2Sat(HostScalar* result, const HostScalar* t) { return Saturated(result, t, ViscositySatVapour, 1.0); }
+Status Cp1Sat(HostScalar* result, const HostScalar* t) {
+    return Saturated(result, t, HeatCapacitySatLiquid, 0.001);
+}
+Status Cp2Sat(HostScalar* result, const HostScalar* t) {
+    return Saturated(result, t, HeatCapacitySatVapour, 0.001);
+}
+Status Visc1Sat(HostScalar* result, const HostScalar* t) {
+    return Saturated(result, t, ViscositySatLiquid, 1.0);
+}
+Status Visc2Sat(HostScalar* result, const HostScalar* t) {
+    return Saturated(result, t, ViscositySatVapour, 1.0);
+}
 Status Lambda1Sat(HostScalar* result, const HostScalar* t) {
     return Saturated(result, t, ConductivitySatLiquid, 1.0);
 }

@@ -1,10 +1,11 @@
 // Water and steam from (p, h), (p, s) and (t, v): the core operations and the
 // user functions through the stand-in host.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "boilerkit/steam.h"
 #include "boilerkit/steam_backward.h"
@@ -23,9 +24,9 @@ using boilerkit::testing::Value;
     return ::testing::AssertionFailure() << value << " does not round to " << ref;
 }
 
-double H(double t, double p) { return Value("h_tp", {t, p}); }     // [kJ/kg]
-double S(double t, double p) { return Value("s_tp", {t, p}); }     // [kJ/(kg K)]
-double V(double t, double p) { return Value("v_tp", {t, p}); }     // [m3/kg]
+double H(double t, double p) { return Value("h_tp", {t, p}); }  // [kJ/kg]
+double S(double t, double p) { return Value("s_tp", {t, p}); }  // [kJ/(kg K)]
+double V(double t, double p) { return Value("v_tp", {t, p}); }  // [m3/kg]
 
 // The iteration stops on a step of 0.001 in reduced temperature (0.65 K); the
 // temperature it returns lies within that step of the root.
@@ -55,16 +56,18 @@ struct BackwardCase {
 TEST(BackwardReference, CodesAndTemperatures) {
     const double sat = std::nan("");
     const BackwardCase cases[] = {
-        {true, 1, 3000, 22, 276}, {true, 1, 500, 11, 119},  {true, 1, 2000, 7, sat},
-        {true, 10, 4000, 4, 755}, {false, 1, 7, 22, 268},   {false, 20, 3, 12, 277},
+        {true, 1, 3000, 22, 276}, {true, 1, 500, 11, 119},   {true, 1, 2000, 7, sat},
+        {true, 10, 4000, 4, 755}, {false, 1, 7, 22, 268},    {false, 20, 3, 12, 277},
         {false, 22, 3, 12, 278},  {false, 22, 2.5, 12, 222}, {false, 1, 4.5, 7, sat},
     };
     for (const BackwardCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.enthalpy ? "h" : "s") << " p=" << c.p << " x=" << c.x);
+        SCOPED_TRACE(::testing::Message()
+                     << (c.enthalpy ? "h" : "s") << " p=" << c.p << " x=" << c.x);
         BackwardState st;
         const double beta = BetaFromMPa(c.p);
-        const double theta = c.enthalpy ? ReducedTemperaturePH(st, beta, c.x * 1000 / kEnthalpyScale)
-                                        : ReducedTemperaturePS(st, beta, c.x * 1000 / kEntropyScale);
+        const double theta = c.enthalpy
+                                 ? ReducedTemperaturePH(st, beta, c.x * 1000 / kEnthalpyScale)
+                                 : ReducedTemperaturePS(st, beta, c.x * 1000 / kEntropyScale);
         EXPECT_EQ(c.enthalpy ? st.codePH : st.codePS, c.code);
         if (std::isnan(c.t)) {
             EXPECT_EQ(theta, SatTemperature(beta));
@@ -80,7 +83,8 @@ TEST(BackwardReference, CodesAndTemperatures) {
 TEST(BackwardReference, PressureHigherThanSaturationAtTheSameEntropy) {
     // Between 21.39 and 22.11 MPa cold water is still code 12, between its
     // neighbours at 20 and 23 MPa.
-    const double t20 = Value("t_ps", {20, 3}), t22 = Value("t_ps", {22, 3}), t23 = Value("t_ps", {23, 3});
+    const double t20 = Value("t_ps", {20, 3}), t22 = Value("t_ps", {22, 3}),
+                 t23 = Value("t_ps", {23, 3});
     EXPECT_LT(t20, t22);
     EXPECT_LT(t22, t23);
 }
@@ -90,10 +94,11 @@ TEST(BackwardReference, UserFunctionsOfPH) {
         const char* name;
         double p, h, ref;
     } const cases[] = {
-        {"t_ph", 1, 3000, 276},    {"t_ph", 1, 2000, 180},  {"v_ph", 1, 2000, 0.120}, {"s_ph", 1, 2000, 4.87},
-        {"x_ph", 1, 2000, 0.614},  {"v_ph", 1, 500, 0.00106}, {"s_ph", 1, 500, 1.52}, {"v_ph", 1, 3000, 0.246},
-        {"s_ph", 1, 3000, 7.03},   {"t_ps", 1, 7, 268},     {"h_ps", 1, 1.5, 494},    {"h_ps", 1, 4.5, 1830},
-        {"v_ps", 1, 4.5, 0.104},   {"x_ps", 1, 4.5, 0.531},
+        {"t_ph", 1, 3000, 276},  {"t_ph", 1, 2000, 180},   {"v_ph", 1, 2000, 0.120},
+        {"s_ph", 1, 2000, 4.87}, {"x_ph", 1, 2000, 0.614}, {"v_ph", 1, 500, 0.00106},
+        {"s_ph", 1, 500, 1.52},  {"v_ph", 1, 3000, 0.246}, {"s_ph", 1, 3000, 7.03},
+        {"t_ps", 1, 7, 268},     {"h_ps", 1, 1.5, 494},    {"h_ps", 1, 4.5, 1830},
+        {"v_ps", 1, 4.5, 0.104}, {"x_ps", 1, 4.5, 0.531},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.name << "(" << c.p << ", " << c.h << ")");
@@ -176,12 +181,13 @@ struct RoundTrip {
 
 std::vector<RoundTrip> SinglePhaseStates() {
     std::vector<RoundTrip> states;
-    const double ps[] = {0.0006112, 0.002, 0.01, 0.1, 0.5, 1, 3, 8, 14, 16, 18, 20, 21, 21.5, 22,
-                         22.1, 22.2, 23, 25, 30, 40, 60, 80, 95, 97.5, 100};
+    const double ps[] = {0.0006112, 0.002, 0.01, 0.1,  0.5, 1,  3,  8,  14, 16, 18, 20,   21,
+                         21.5,      22,    22.1, 22.2, 23,  25, 30, 40, 60, 80, 95, 97.5, 100};
     for (double p : ps) {
         const double ts = p < 22.115 ? Value("tSat", {p}) : -1000.0;
         for (double t = 0.01; t <= 800.0; t += t < 300 ? 37.3 : 11.9) {
-            if (std::fabs(t - ts) < 1.0) continue;  // the two saturation fits differ next to the line
+            // The two saturation fits differ next to the line.
+            if (std::fabs(t - ts) < 1.0) continue;
             states.push_back({t, p});
         }
         states.push_back({800.0, p});
@@ -306,9 +312,11 @@ TEST(TemperatureVolume, Reference) {
         int code;
         double p, s, h;
     } const cases[] = {
-        {20, 0.001, 1, 3.80, 0.296, 87.4},  {100, 1, 7, 0.101, 4.92, 1770},  {100, 2, 2, 0.0850, 7.44, 2680},
-        {300, 0.0014, 1, 9.50, 3.25, 1340}, {360, 0.0018, 3, 20.6, 3.87, 1730}, {372, 0.0025, 5, 21.6, 4.22, 1960},
-        {400, 0.02, 2, 12.5, 6.05, 3040},   {500, 0.002, 3, 91.0, 4.55, 2350},  {700, 0.5, 4, 0.896, 8.32, 3920},
+        {20, 0.001, 1, 3.80, 0.296, 87.4},  {100, 1, 7, 0.101, 4.92, 1770},
+        {100, 2, 2, 0.0850, 7.44, 2680},    {300, 0.0014, 1, 9.50, 3.25, 1340},
+        {360, 0.0018, 3, 20.6, 3.87, 1730}, {372, 0.0025, 5, 21.6, 4.22, 1960},
+        {400, 0.02, 2, 12.5, 6.05, 3040},   {500, 0.002, 3, 91.0, 4.55, 2350},
+        {700, 0.5, 4, 0.896, 8.32, 3920},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "t=" << c.t << " v=" << c.v);
@@ -366,6 +374,27 @@ TEST(TemperatureVolume, PressureRoundTrip) {
             SCOPED_TRACE(::testing::Message() << "t=" << t << " p=" << p);
             EXPECT_NEAR(Value("p_tv", {t, V(t, p)}), p, 2e-4 * p + 1e-9);
         }
+    }
+}
+
+TEST(BackwardState, CallsMayOverlap) {
+    // The record travels through each call: two threads that solve different
+    // states at once get what one thread gets alone.
+    std::vector<double> hs, serial, parallel(2 * 200);
+    for (int i = 0; i < 200; ++i) hs.push_back(100e3 + 19e3 * i);
+    for (double p : {1.0, 22.05}) {
+        for (double h : hs) serial.push_back(VolumePH(p, h) + TemperaturePH(p, h));
+    }
+    auto run = [&](int k, double p) {
+        for (int i = 0; i < 200; ++i) {
+            parallel[k * 200 + i] = VolumePH(p, hs[i]) + TemperaturePH(p, hs[i]);
+        }
+    };
+    std::thread a(run, 0, 1.0), b(run, 1, 22.05);
+    a.join();
+    b.join();
+    for (std::size_t i = 0; i < serial.size(); ++i) {
+        EXPECT_TRUE(serial[i] == parallel[i] || (std::isnan(serial[i]) && std::isnan(parallel[i])));
     }
 }
 

@@ -1,9 +1,9 @@
 // Viscosity, thermal conductivity and heat capacity of water and steam.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "boilerkit/steam.h"
 #include "boilerkit/steam_backward.h"
@@ -29,12 +29,15 @@ TEST(TransportReference, Table) {
         std::vector<double> args;
         double ref;
     } const cases[] = {
-        {"Visc1Sat", {100}, 0.000282},   {"Visc2Sat", {100}, 1.23e-05},   {"Visc", {20, 10}, 0.000999},
-        {"Visc", {400, 10}, 2.45e-05},   {"Visc_ph", {1, 2000}, 6.69e-05}, {"Visc_ph", {10, 3000}, 2.31e-05},
-        {"Lambda1Sat", {100}, 0.679},    {"Lambda2Sat", {100}, 0.0251},   {"Lambda", {20, 10}, 0.603},
-        {"Lambda", {100, 0.1}, 0.0251},  {"Lambda", {400, 10}, 0.0679},   {"Lambda", {374, 22.1}, 0.517},
-        {"Cp1Sat", {100}, 4.22},         {"Cp2Sat", {100}, 2.03},         {"Cp", {20, 10}, 4.15},
-        {"Cp", {100, 0.1}, 2.03},        {"Cp", {400, 10}, 3.08},
+        {"Visc1Sat", {100}, 0.000282},    {"Visc2Sat", {100}, 1.23e-05},
+        {"Visc", {20, 10}, 0.000999},     {"Visc", {400, 10}, 2.45e-05},
+        {"Visc_ph", {1, 2000}, 6.69e-05}, {"Visc_ph", {10, 3000}, 2.31e-05},
+        {"Lambda1Sat", {100}, 0.679},     {"Lambda2Sat", {100}, 0.0251},
+        {"Lambda", {20, 10}, 0.603},      {"Lambda", {100, 0.1}, 0.0251},
+        {"Lambda", {400, 10}, 0.0679},    {"Lambda", {374, 22.1}, 0.517},
+        {"Cp1Sat", {100}, 4.22},          {"Cp2Sat", {100}, 2.03},
+        {"Cp", {20, 10}, 4.15},           {"Cp", {100, 0.1}, 2.03},
+        {"Cp", {400, 10}, 3.08},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,7 +46,8 @@ TEST(TransportReference, Table) {
 }
 
 TEST(TransportUser, SaturatedFunctionsStopAt374) {
-    for (const char* name : {"Cp1Sat", "Cp2Sat", "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"}) {
+    for (const char* name :
+         {"Cp1Sat", "Cp2Sat", "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(CallScalars(name, {374.0}).status, 0);
         EXPECT_EQ(CallScalars(name, {0.01}).status, 0);
@@ -81,7 +85,8 @@ TEST(TransportCore, ViscosityFromTheCorrelation) {
 TEST(TransportCore, ViscosityPHWeightsTheSaturatedPhases) {
     const double t = Value("tSat", {1});
     const double x = QualityPH(1, 2000e3);
-    EXPECT_NEAR(ViscosityPH(1, 2000e3), ViscositySatLiquid(t) * (1 - x) + ViscositySatVapour(t) * x, 1e-12);
+    EXPECT_NEAR(ViscosityPH(1, 2000e3), ViscositySatLiquid(t) * (1 - x) + ViscositySatVapour(t) * x,
+                1e-12);
     // At and above 22.12 MPa always the single-phase viscosity.
     const double h = 2100e3;
     EXPECT_DOUBLE_EQ(ViscosityPH(22.12, h), ViscosityTP(TemperaturePH(22.12, h), 22.12));
@@ -113,17 +118,20 @@ TEST(TransportMended, StepsStayInsideTheCore) {
 
 TEST(TransportSweep, FinitePositiveOverTheAcceptedRange) {
     for (double t = 0.01; t <= 374.0; t += 7.9) {
-        for (const char* name : {"Cp1Sat", "Cp2Sat", "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"}) {
+        for (const char* name :
+             {"Cp1Sat", "Cp2Sat", "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"}) {
             SCOPED_TRACE(::testing::Message() << name << " t=" << t);
             const double y = Value(name, {t});
             EXPECT_TRUE(std::isfinite(y) && y > 0) << y;
         }
     }
-    for (const char* name : {"Cp1Sat", "Cp2Sat", "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"}) {
+    for (const char* name :
+         {"Cp1Sat", "Cp2Sat", "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"}) {
         const double y = Value(name, {374});
         EXPECT_TRUE(std::isfinite(y) && y > 0) << name;
     }
-    const double ps[] = {0.0006112, 0.003, 0.05, 0.5, 3, 10, 16, 20, 21.5, 22.1, 22.12, 23, 30, 50, 80, 100};
+    const double ps[] = {0.0006112, 0.003, 0.05,  0.5, 3,  10, 16, 20,
+                         21.5,      22.1,  22.12, 23,  30, 50, 80, 100};
     for (double p : ps) {
         for (double t = 0.01; t <= 800.0; t += 17.3) {
             for (const char* name : {"Cp", "Visc", "Lambda"}) {
