@@ -480,6 +480,75 @@ TEST(FormulaConstants, CrossFlowShape) {
   }
 }
 
+TEST(FormulaConstants, CrossFlowFactor) {
+  const double* cf = th::kCrossFlow;
+  struct Case { double n, tsp1, tsp2, t1, t2; };
+  for (const Case& c : {Case{1, 500, 300, 100, 250}, Case{0.5, 500, 300, 100, 250}, Case{1.5, 500, 300, 100, 250},
+                        Case{3, 800, 500, 200, 400}, Case{2, 400, 250, 50, 200}}) {
+    const double p = (c.tsp1 - c.tsp2) / (c.tsp1 - c.t1), r = (c.t2 - c.t1) / (c.tsp1 - c.tsp2);
+    const double ncf = r == 1 ? p / (1 - p) : std::log((1 - p) / (1 - p * r)) / (r - 1);
+    double f_prev = cf[0], f = 0;
+    for (int pass = 0; pass < cf[11]; ++pass) {
+      const double units = ncf / f_prev;
+      if (c.n > 1) {
+        const double y = std::sqrt(r) * units / c.n;
+        f = std::pow(1 + cf[1] * y * y, cf[2]) * (c.n - 1) / c.n + heat::CrossFlowShape(y) / c.n;
+      } else {
+        f = heat::CrossFlowShape(units * (cf[3] * std::sqrt(r) + cf[4] * r / (r + 1)));
+      }
+      if (std::fabs(f - f_prev) <= cf[10]) break;
+      f_prev = f;
+    }
+    EXPECT_NEAR(heat::CrossFlowFactor(c.n, c.tsp1, c.tsp2, c.t1, c.t2), f, 1e-10) << c.n;
+  }
+}
+
+TEST(FormulaConstants, FurnaceAndAirHeater) {
+  comb::FuelVector fv;
+  const double fuel[8] = {0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.01, 0.9};
+  Load(fv, fuel, 8);
+  const double* fu = th::kFurnace;  // 1200 0.1 273.13 5.67e-8 1000 0.6
+  const double f = 1.2, q = 21000, bo = 10, fkp = 1500, s = 6, psi = 0.45, m = 0.45;
+  // The adiabatic temperature: the fixed point from 1200 deg C.
+  double ta = fu[0];
+  for (int pass = 0; pass < 500; ++pass) {
+    const double next = q / comb::FlueGasHeatCapacity(fv, ta, f);
+    const bool done = std::fabs(next - ta) <= fu[1];
+    ta = next;
+    if (done) break;
+  }
+  EXPECT_CLOSE(heat::AdiabaticTemperature(f, q, fv), ta);
+  for (double t : {900.0, 1000.0, 1200.0}) {
+    const double eps = heat::GasEmissivity(t, f, s, fv);
+    const double a = eps / (eps + (1 - eps) * psi);
+    const double vc = fu[4] * (q - t * comb::FlueGasHeatCapacity(fv, t, f)) / (ta - t);
+    const double tabs = ta + fu[2];
+    const double x = bo * vc / (fu[3] * fkp * tabs * tabs * tabs) / (a * psi);
+    EXPECT_CLOSE(heat::FurnaceExitTemperature(t, f, q, bo, fkp, s, psi, m, fv),
+                 tabs / (1 + m / std::pow(x, fu[5])) - fu[2])
+        << t;
+  }
+  // The air heater with the published example data.
+  const double* ah = th::kAirHeater;  // 7 4 2 273 0.8 0.4
+  const double tair = 150, tgas = 250, fair = 1.1, fg = 1.25, b = 12, psi_h = 0.8, deff = 0.0096, coef = 0.027, fl = 20;
+  const double xg = ah[0] / (ah[0] + ah[1] + ah[2]), xa = ah[1] / (ah[0] + ah[1] + ah[2]);
+  const double vg = comb::FlueGasVolume(fv, fg), r = comb::FlueGasH2O(fv, fg) / vg;
+  const double wg = b * vg * (tgas + ah[3]) / (ah[3] * xg * fl);
+  const double wa = b * fair * comb::TheoreticalAir(fv) * (tair + ah[3]) / (ah[3] * xa * fl);
+  const double nug = gas::GasViscosityFactor(tgas, r) * gas::GasKinematicViscosity(tgas);
+  const double lg = gas::GasConductivityFactor(tgas, r) * gas::GasConductivity(tgas);
+  const double prg = gas::GasPrandtlFactor(r) * gas::GasPrandtl(tgas);
+  const double ag = coef * (lg / deff) * std::pow(wg * deff / nug, ah[4]) * std::pow(prg, ah[5]);
+  const double aa = coef * (gas::AirConductivity(tair) / deff) *
+                    std::pow(wa * deff / gas::AirKinematicViscosity(tair), ah[4]) * std::pow(gas::AirPrandtl(tair), ah[5]);
+  const heat::AirHeaterSides sides = heat::AirHeater(tair, tgas, fair, fg, b, psi_h, ah[0], ah[1], deff, coef, fl, fv);
+  EXPECT_CLOSE(sides.gas_velocity, wg);
+  EXPECT_CLOSE(sides.air_velocity, wa);
+  EXPECT_CLOSE(sides.alpha_gas, ag);
+  EXPECT_CLOSE(sides.alpha_air, aa);
+  EXPECT_CLOSE(sides.k, psi_h / (1 / (xg * ag) + 1 / (xa * aa)));
+}
+
 // ---------------------------------------------------------------------------
 // Pipe friction and two-phase flow.
 
