@@ -14,6 +14,7 @@
 #include "tables/transcripts/steam_region2.h"
 #include "tables/transcripts/steam_region3.h"
 #include "tables/transcripts/steam_region4.h"
+#include "tables/transcripts/steam_saturation.h"
 
 namespace {
 
@@ -265,6 +266,49 @@ TEST(SteamFormula, SubRegion4) {
   for (const State& s : {State{823.15, 0.03}, State{850, 0.004}, State{900, 0.05}, State{1000, 0.3},
                          State{1073.15, 0.01}, State{1073.15, 500}}) {
     ExpectSame(SubRegion4(Theta(s.t), Chi(s.v)), 4, Theta(s.t), Chi(s.v), 1e-11);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The saturation line and the vapour-volume estimate.
+
+TEST(SteamFormula, SaturationLine) {
+  namespace sat = transcript::saturation;
+  for (double t = 0.01; t <= 374.12; t += 17.3) {
+    const double theta = (t + 273.15) / 647.3;
+    const double* c = sat::kSatPressureTransform;
+    const double x = (2 * std::pow(1 / theta - c[0], c[1]) - c[2]) / c[3];
+    double t0 = 1, t1 = x, sum = sat::kSatPressureSeries[0] + sat::kSatPressureSeries[1] * x;
+    for (int k = 2; k < 12; ++k) {
+      const double t2 = 2 * x * t1 - t0;
+      sum += sat::kSatPressureSeries[k] * t2;
+      t0 = t1;
+      t1 = t2;
+    }
+    EXPECT_NEAR(st::SatPressure(theta), std::exp(sum), 1e-13 * std::exp(sum)) << t;
+  }
+  for (double p = 0.0006112; p <= 22.12; p *= 1.7) {
+    const double beta = p / 22.12, l = -std::log(beta);
+    double v = 0;
+    for (double c : sat::kSatTemperatureSeries) v = v * l + c;
+    EXPECT_NEAR(st::SatTemperature(beta), v + sat::kSatTemperatureOffset, 1e-15) << p;
+  }
+}
+
+TEST(SteamFormula, VapourVolumeEstimate) {
+  for (double t : {300.0, 450.0, 600.0, 800.0}) {
+    for (double p : {0.001, 0.1, 5.0}) {
+      const double theta = Theta(t), beta = p / 22.12;
+      double d[4];
+      for (int g = 0; g < 4; ++g) {
+        const double* k = r2::kVapourVolumeEstimate[g];
+        d[g] = k[0] * std::pow(theta, -5) + k[1] * std::pow(theta, -4) + k[2] * std::pow(theta, -3) +
+               k[3] * std::pow(theta, -2) + k[4] / theta + k[5];
+      }
+      const double chi = 4 * d[0] * beta * beta * beta + 3 * d[1] * beta * beta + 2 * d[2] * beta + d[3] +
+                         theta / beta * r2::kVapourVolumeIdeal[2];
+      EXPECT_NEAR(st::VapourVolumeEstimate(beta, theta), chi, 1e-11 * std::fabs(chi) + 1e-11) << t << " " << p;
+    }
   }
 }
 
