@@ -16,3 +16,7 @@ ensure_packages() {
 
 # What every native build needs.
 BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev)
+
+# What the Python module, its tests and its benchmark need (Debian's python3).
+PYTHON_PACKAGES=(python3-dev python3-numpy python3-pytest python3-matplotlib python3-setuptools
+                 python3-pip python3-venv pybind11-dev python3-pybind11 python3-iapws)
