@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and the sanitizer
-# configurations, and runs every test in both.
+# Installs what is missing, builds the Windows DLLs, the release and the
+# sanitizer configurations, and runs every test: the release tests include the
+# Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 ensure_packages "${PYTHON_PACKAGES[@]}"  # Python module
 jobs=$(nproc)
-for preset in release asan; do
+
+for preset in mingw64 mingw32; do
     echo "=== $preset: build"
     cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    cmake --build --preset "$preset" --target package_windows
+done
+
+for preset in release asan; do
+    echo "=== $preset: build"
+    if [ "$preset" = release ]; then
+        cmake --preset "$preset" -DBOILERKIT_WINDOWS_BUILD="$PWD/build/mingw64" >/dev/null
+    else
+        cmake --preset "$preset" >/dev/null
+    fi
     cmake --build --preset "$preset" -j "$jobs"
     echo "=== $preset: test"
     ctest --preset "$preset" -j "$jobs"

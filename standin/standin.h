@@ -28,7 +28,7 @@ using boilerkit::host::FunctionDescriptor;
 using boilerkit::host::Status;
 
 // An argument as a worksheet formula would pass it.
-struct Value {
+struct BOILERKIT_STANDIN_API Value {
     bool is_array = false;
     double real = 0.0;  // scalar
     double imag = 0.0;

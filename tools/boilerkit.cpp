@@ -12,10 +12,16 @@
 #include "tools/demo.h"
 
 #if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #else
+#include <cfenv>
 #include <climits>
 #include <unistd.h>
+#endif
+#if defined(_WIN32)
+#include <float.h>
 #endif
 
 #ifndef BOILERKIT_VERSION
@@ -34,7 +40,7 @@ using boilerkit::cli::ParseCall;
 using boilerkit::cli::ParsedCall;
 
 constexpr const char* kUsage =
-    "usage: boilerkit [--plugin FILE] COMMAND\n"
+    "usage: boilerkit [--plugin FILE] [--fp-traps] COMMAND\n"
     "\n"
     "commands:\n"
     "  list                 one line per registered function: position, name,\n"
@@ -45,6 +51,11 @@ constexpr const char* kUsage =
     "                       ('#' comments and blank lines are skipped)\n"
     "  demo                 a worked boiler calculation\n"
     "  --help, --version\n"
+    "\n"
+    "options:\n"
+    "  --plugin FILE        load this plug-in instead of the one beside the tool\n"
+    "  --fp-traps           unmask floating-point exceptions (invalid, division by\n"
+    "                       zero, overflow) before calling, as some hosts run\n"
     "\n"
     "exit status: 0 all calls succeeded; 1 a function returned an error status;\n"
     "2 a call could not be made (unknown name, wrong arguments, malformed text)\n";
@@ -64,6 +75,17 @@ std::string DefaultPluginPath() {
 #endif
     const std::string dir = slash == std::string::npos ? std::string(".") : exe.substr(0, slash);
     return dir + "/" + BOILERKIT_PLUGIN_FILE;
+}
+
+// Runs the calls with floating-point exceptions unmasked, the way a host may:
+// every user function must mask them itself and hand the environment back.
+void UnmaskFloatingPointExceptions() {
+#if defined(_WIN32)
+    unsigned int current = 0;
+    _controlfp_s(&current, _MCW_EM & ~(_EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW), _MCW_EM);
+#else
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+#endif
 }
 
 int List() {
@@ -142,11 +164,25 @@ int Eval(const std::vector<std::string>& calls, bool json) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // The same bytes as the native tool: no carriage returns added.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string plugin = DefaultPluginPath();
-    if (args.size() >= 2 && args[0] == "--plugin") {
-        plugin = args[1];
-        args.erase(args.begin(), args.begin() + 2);
+    bool fp_traps = false;
+    for (bool more = true; more && !args.empty();) {
+        more = false;
+        if (args.size() >= 2 && args[0] == "--plugin") {
+            plugin = args[1];
+            args.erase(args.begin(), args.begin() + 2);
+            more = true;
+        } else if (args[0] == "--fp-traps") {
+            fp_traps = true;
+            args.erase(args.begin());
+            more = true;
+        }
     }
     if (args.empty()) {
         std::fputs(kUsage, stderr);
@@ -170,6 +206,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "boilerkit: %s\n", error.c_str());
         return 2;
     }
+    if (fp_traps) UnmaskFloatingPointExceptions();
     int rc = 0;
     if (command == "list") {
         rc = List();

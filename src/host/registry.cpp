@@ -33,6 +33,22 @@ const FunctionDescriptor kRegistry[] = {
     // 30-32 water and steam at (t, v)
 
     // 33-48 air, flue gas and ash
+    BOILERKIT_FUNCTION(ViscAir, "t", "lepkosc kinematyczna powietrza ViscAir[m2/s] t[Cels] "),
+    BOILERKIT_FUNCTION(ViscGas, "t", "lepkosc kinematyczna spalin ViscGas[m2/s] t[Cels]"),
+    BOILERKIT_FUNCTION(LambdaAir, "t", "wsp. przewodzenia powietrza LambdaAir[W/(mK)] t[Cels]"),
+    BOILERKIT_FUNCTION(LambdaGas, "t", "wsp. przewodzenia spalin LambdaGas[W/(mK)] t[Cels]"),
+    BOILERKIT_FUNCTION(MPr, "r", "poprawka liczby Prandtla spalin od rH2O"),
+    BOILERKIT_FUNCTION(MLambda, "t,r", "poprawka lambdy spalin od temp i rH2O"),
+    BOILERKIT_FUNCTION(MVisc, "t,r", "poprawka lepkosci spalin od temp i rH2O"),
+    BOILERKIT_FUNCTION(PrAir, "t", "liczba Prandtla powietrza"),
+    BOILERKIT_FUNCTION(PrGas, "t", "liczba Prandtla spalin"),
+    BOILERKIT_FUNCTION(CpCO2, "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    BOILERKIT_FUNCTION(CpN2, "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    BOILERKIT_FUNCTION(CpO2, "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    BOILERKIT_FUNCTION(CpH2O, "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    BOILERKIT_FUNCTION(CpAir, "t", "Cieplo wlasciwe CP..[kJ/(um3C)] t[Cels]"),
+    BOILERKIT_FUNCTION(HAir, "tg", "h powietrza  - kJ/um3 "),
+    BOILERKIT_FUNCTION(CpAsh, "t", "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]"),
 
     // 49-63 combustion of a fuel analysis
 
@@ -61,8 +77,15 @@ const FunctionDescriptor kRegistry[] = {
     // 112 heated evaporator tube bundle
 
     // 113-116 species thermochemistry
+    BOILERKIT_FUNCTION(CpSpec, "ispec,T", "Cp species"),
+    BOILERKIT_FUNCTION(HSpec, "ispec,T", "H species"),
+    BOILERKIT_FUNCTION(SSpec, "ispec,T", "S species"),
+    BOILERKIT_FUNCTION(GSpec, "ispec,T", "G species"),
 
     // 117-119 gas mixtures
+    BOILERKIT_FUNCTION(ViscK, "tg,XCO2,XH2O,XO2", "ViscK"),
+    BOILERKIT_FUNCTION(MixConduct, "tg,XCO2,XH2O,XO2", "MixConduct"),
+    BOILERKIT_FUNCTION(Prandtl, "tg,XCO2,XH2O,XO2", "Prandtl"),
 };
 
 }  // namespace

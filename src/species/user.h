@@ -9,4 +9,10 @@ using host::HostArray;
 using host::HostScalar;
 using host::Status;
 
+// Species thermochemistry: ispec the species number 0 ... 52, T [K].
+Status CpSpec(HostScalar* result, const HostScalar* ispec, const HostScalar* T);  // [J/(mol K)]
+Status HSpec(HostScalar* result, const HostScalar* ispec, const HostScalar* T);   // [J/mol]
+Status SSpec(HostScalar* result, const HostScalar* ispec, const HostScalar* T);   // [J/(mol K)]
+Status GSpec(HostScalar* result, const HostScalar* ispec, const HostScalar* T);   // [J/mol]
+
 }  // namespace boilerkit::user

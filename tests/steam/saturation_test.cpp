@@ -1,0 +1,95 @@
+// The saturation line: the two fitted series and their user functions.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "boilerkit/steam.h"
+#include "support/plugin.h"
+
+namespace {
+
+using namespace boilerkit::steam;
+using boilerkit::testing::CallScalars;
+using boilerkit::testing::Value;
+
+// Anchor values of the saturation line, to the digits they are known to.
+TEST(SaturationLine, PressureAnchors) {
+    struct Case {
+        double t;         // [deg C]
+        double p;         // [MPa]
+        double tolerance; // half a unit of the last digit given
+    };
+    const Case cases[] = {
+        {0.01, 0.00061119060, 5e-12}, {100, 0.101, 5e-4}, {200, 1.56, 5e-3},
+        {300, 8.59, 5e-3},            {374.12, 22.1, 5e-2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(MPaFromBeta(SatPressure(ThetaFromCelsius(c.t))), c.p, c.tolerance) << c.t;
+    }
+    EXPECT_NEAR(MPaFromBeta(SatPressure(1.0)), 22.1, 5e-2);  // 647.3 K
+}
+
+TEST(SaturationLine, TemperatureAnchors) {
+    struct Case {
+        double p, t, tolerance;
+    };
+    const Case cases[] = {
+        {0.0006112, 0.0157, 5e-5}, {0.1013245, 100, 5e-1}, {1, 180, 5e-1},
+        {10, 311, 5e-1},           {22.115, 374, 5e-1},    {22.12, 374, 5e-1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(CelsiusFromTheta(SatTemperature(BetaFromMPa(c.p))), c.t, c.tolerance) << c.p;
+    }
+}
+
+// The fits are independent: each inverts the other only closely, not exactly.
+TEST(SaturationLine, FitsAreNearInversesAcrossTheLine) {
+    for (double t = 0.01; t <= 374.0; t += 7.3) {
+        const double beta = SatPressure(ThetaFromCelsius(t));
+        EXPECT_NEAR(CelsiusFromTheta(SatTemperature(beta)), t, 0.05) << t;
+    }
+}
+
+TEST(SaturationLine, SatRangeBoundaries) {
+    struct Case {
+        double theta;
+        int code;
+    };
+    const Case cases[] = {
+        {ThetaFromCelsius(0.01), 7}, {kThetaMin, 7},         {kThetaMin * (1 - 1e-12), 0},
+        {613.15 / 647.3, 7},        {kTheta340, 7},          {std::nextafter(kTheta340, 2.0), 6},
+        {644.5 / 647.3, 6},         {kTheta37135, 6},        {std::nextafter(kTheta37135, 2.0), 5},
+        {kThetaSatEnd, 5},          {std::nextafter(kThetaSatEnd, 2.0), 0},
+        {kThetaMax, 0},             {kThetaMax * 1.01, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SatRange(c.theta), c.code) << c.theta;
+}
+
+TEST(SaturationUserFunctions, ValuesAndRangeBounds) {
+    EXPECT_NEAR(Value("pSat", {0.01}), 0.00061119060, 5e-12);
+    EXPECT_NEAR(Value("tSat", {1}), 179.9, 0.05);
+    // pSat at the top of its range lies just above the top of tSat's range.
+    EXPECT_GT(Value("pSat", {374.12}), 22.115);
+    EXPECT_NEAR(Value("tSat", {0.0006112}), 0.0157, 5e-5);
+
+    struct Case {
+        const char* name;
+        double arg;
+        int status;
+    };
+    const Case cases[] = {
+        {"pSat", 0.01, 0},     {"pSat", 374.12, 0},   {"pSat", 0.0099999, 1},
+        {"pSat", 374.1200001, 1}, {"pSat", NAN, 1},   {"pSat", -INFINITY, 1},
+        {"tSat", 0.0006112, 0}, {"tSat", 22.115, 0},  {"tSat", 0.00061119, 2},
+        {"tSat", 22.1150001, 2}, {"tSat", NAN, 2},    {"tSat", INFINITY, 2},
+    };
+    for (const Case& c : cases) {
+        const auto r = CallScalars(c.name, {c.arg});
+        EXPECT_EQ(r.status, c.status) << c.name << "(" << c.arg << ")";
+        if (c.status == 0) {
+            EXPECT_TRUE(std::isfinite(r.real)) << c.name << "(" << c.arg << ")";
+        }
+    }
+}
+
+}  // namespace
