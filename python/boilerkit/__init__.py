@@ -231,8 +231,11 @@ def _docstring(f, names):
     else:
         parts = [doc["summary"], "", "Parameters", "----------"]
         parts += doc["parameters"]
+        call, shown = doc["example"]
         parts += ["", "Returns", "-------", doc["returns"], "", "Example", "-------",
-                  ">>> boilerkit.%s" % doc["example"][0], doc["example"][1]]
+                  ">>> boilerkit.%s" % call]
+        if shown is not None:
+            parts.append(shown)
         if doc.get("notes"):
             parts += ["", doc["notes"]]
         body = "\n".join(parts)

@@ -30,6 +30,9 @@ def test_example_gives_the_value_shown(f):
     call, shown = DOCS[f.name]["example"]
     got = eval("boilerkit." + call, {"boilerkit": boilerkit})
     got = np.atleast_1d(got)
+    if shown is None:  # documented before the function existed: it must at least compute
+        assert np.isfinite(got).all(), (call, got)
+        return
     expected = shown_values(shown)
     assert len(got) == len(expected), (call, got)
     for g, (value, tol) in zip(got, expected):
