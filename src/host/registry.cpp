@@ -19,10 +19,19 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(tSat, "p", "t nasycenia  t[Cels.]"),
 
     // 3-8 saturated phases
+    BOILERKIT_FUNCTION(h1Sat, "t", "entalpia pary mokrej (X=0) [kJ/kg]"),
+    BOILERKIT_FUNCTION(h2Sat, "t", "entalpia pary mokrej (X=1)  [kJ/kg]"),
+    BOILERKIT_FUNCTION(v1Sat, "t", "obj. pary mokrej (X=0)  [m3/kg]"),
+    BOILERKIT_FUNCTION(v2Sat, "t", "obj. pary mokrej (X=1)  [m3/kg]"),
+    BOILERKIT_FUNCTION(s1Sat, "t", "entropia pary mokrej (X=0)  [kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(s2Sat, "t", "entropia  pary mokrej (X=1)  [kJ/(kgK)]"),
 
     // 9-14 saturated-phase transport properties and heat capacity
 
     // 15-17 water and steam at (t, p)
+    BOILERKIT_FUNCTION(h_tp, "t,p", "entalpia w funkcji t,p   h[kJ/kg] t[Cels.] p[MPa]"),
+    BOILERKIT_FUNCTION(v_tp, "t,p", "obj. w funkcji t,p   v[m3/kg] t[Cels.] p[MPa]"),
+    BOILERKIT_FUNCTION(s_tp, "t,p", "entropia w funkcji t,p   s[kJ/(kgK)] t[Cels.] p[MPa]"),
 
     // 18-20 transport properties and heat capacity at (t, p)
 

@@ -1,0 +1,543 @@
+// Region selection, volume from pressure, saturated phases and properties at
+// (t, p).
+//
+// Every volume solve first runs the classic iteration of its region (start
+// interval, bisection, secant stopped on a relative step). Its result is kept
+// when it is a root on the mechanically stable branch (pressure falling as
+// volume grows): the last secant slope is negative and one Newton correction
+// at the result is within the secant's own tolerance. Otherwise a safeguarded
+// search takes over: it brackets the root of the wanted phase by a sign change,
+// stepping from the classic start in small steps (so that it cannot jump over
+// the unstable part of a near-critical isotherm), and solves inside the bracket.
+#include <cmath>
+#include <limits>
+
+#include "boilerkit/steam.h"
+#include "steam/equations.h"
+
+namespace boilerkit::steam {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+constexpr double kTheta1 = kTheta340;
+constexpr double kTheta2 = kTheta37135;
+constexpr double kTheta3 = kTheta550;
+constexpr double kChiB = kChiBoundary;
+
+// Relative step at which the volume secants stop.
+constexpr double kSecantTolerance = 1e-05;
+// Relative width at which a safeguarded bracket counts as solved: far below
+// every tolerance of the classic iterations.
+constexpr double kBracketTolerance = 1e-13;
+// Relative step of the bracket searches: small enough not to step over the
+// unstable pocket of a near-critical isotherm.
+constexpr double kScanStep = 0.005;
+// Relative step of the bracket search above 823.15 K, where no isotherm has an
+// unstable part.
+constexpr double kHotScanStep = 0.05;
+
+// Residual r(chi) = beta(theta, chi) - beta of one Helmholtz equation at fixed
+// temperature, with the temperature part evaluated once.
+struct Residual2 {
+    detail::SubRegion2Theta a;
+    double beta;
+    double operator()(double chi) const { return detail::SubRegion2Pressure(a, chi) - beta; }
+};
+struct Residual3 {
+    detail::SubRegion3Theta a;
+    double beta;
+    double operator()(double chi) const { return detail::SubRegion3Pressure(a, chi) - beta; }
+};
+struct Residual4 {
+    detail::SubRegion4Theta a;
+    double beta;
+    double operator()(double chi) const { return detail::SubRegion4Pressure(a, chi) - beta; }
+};
+
+// Outcome of a classic secant: the last iterate and the slope of the secant
+// that produced it.
+struct SecantResult {
+    double x;
+    double slope;
+};
+constexpr SecantResult kNoResult{kNaN, kNaN};
+
+// Secant from the newer point x1 and the older point x0 (with their residuals)
+// until the relative change of the iterate is at most tol. A non-finite
+// iterate ends it; at the iteration bound the result is NaN.
+template <class R>
+SecantResult Secant(const R& r, double x1, double r1, double x0, double r0, double tol) {
+    for (int i = 0; i < kSteamMaxIterations; ++i) {
+        const double slope = (r1 - r0) / (x1 - x0);
+        const double x = x1 - r1 * (x1 - x0) / (r1 - r0);
+        if (!std::isfinite(x)) return {x, slope};
+        if (std::fabs((x - x1) / x1) <= tol) return {x, slope};
+        x0 = x1;
+        r0 = r1;
+        x1 = x;
+        r1 = r(x);
+    }
+    return kNoResult;
+}
+
+// The classic iteration of ReducedVolume: optional bisection of [lo, hi] (at
+// least one step, keeping lo while r(lo) r(mid) >= 0 holds) down to a relative
+// width tol, then the secant from hi (newer) and lo (older).
+template <class R>
+SecantResult ClassicVolume(const R& r, double lo, double hi, double bisection_tol) {
+    double rlo = r(lo), rhi = r(hi);
+    if (bisection_tol > 0.0) {
+        int i = 0;
+        do {
+            const double mid = 0.5 * (lo + hi);
+            const double rmid = r(mid);
+            if (rlo * rmid >= 0.0) {
+                lo = mid;
+                rlo = rmid;
+            } else {
+                hi = mid;
+                rhi = rmid;
+            }
+            if (++i >= kSteamMaxIterations) return kNoResult;
+        } while (std::fabs((hi - lo) / lo) > bisection_tol);
+    }
+    return Secant(r, hi, rhi, lo, rlo, kSecantTolerance);
+}
+
+// Is the classic result a root on the stable branch? The slope is taken
+// afresh at the result (the secant's own last slope can come from a wild pair
+// of iterates), and one Newton correction from the result must lie within the
+// iteration's tolerance. Two residual evaluations.
+template <class R>
+bool IsStableRoot(const R& r, const SecantResult& s, double tol) {
+    if (!std::isfinite(s.x) || !(s.x > 0.0)) return false;
+    constexpr double kProbe = 1e-6;
+    const double rx = r(s.x);
+    const double slope = (r(s.x * (1.0 + kProbe)) - rx) / (s.x * kProbe);
+    return slope < 0.0 && std::fabs(rx) <= tol * s.x * -slope;
+}
+
+// Solves r = 0 inside [a, b], whose residuals ra, rb have opposite signs, by
+// regula falsi with the Illinois modification: converges superlinearly and
+// never leaves the bracket.
+template <class R>
+double SolveBracket(const R& r, double a, double ra, double b, double rb) {
+    if (ra == 0.0) return a;
+    if (rb == 0.0) return b;
+    int side = 0;
+    for (int i = 0; i < kSteamMaxIterations; ++i) {
+        double x = (a * rb - b * ra) / (rb - ra);
+        if (!(x > std::fmin(a, b) && x < std::fmax(a, b))) x = 0.5 * (a + b);
+        const double rx = r(x);
+        if (!std::isfinite(rx)) return kNaN;
+        if (rx == 0.0) return x;
+        if ((rx > 0.0) == (ra > 0.0)) {
+            a = x;
+            ra = rx;
+            if (side == -1) rb *= 0.5;
+            side = -1;
+        } else {
+            b = x;
+            rb = rx;
+            if (side == 1) ra *= 0.5;
+            side = 1;
+        }
+        if (std::fabs(b - a) <= kBracketTolerance * std::fabs(x)) return 0.5 * (a + b);
+    }
+    return kNaN;
+}
+
+// The dense (liquid-like) root: starting from `from`, lowered until the
+// pressure there is above beta, steps up by kScanStep until the pressure falls
+// to beta, and solves in that bracket. `limit` bounds the upward search.
+template <class R>
+double DenseRoot(const R& r, double from, double limit, double step = kScanStep) {
+    double a = from, ra = r(a);
+    int i = 0;
+    for (; !(ra > 0.0); ++i) {
+        if (i >= kSteamMaxIterations || !std::isfinite(ra)) return kNaN;
+        a *= 1.0 - 4.0 * step;
+        ra = r(a);
+    }
+    for (; i < 4 * kSteamMaxIterations; ++i) {
+        const double b = a * (1.0 + step);
+        const double rb = r(b);
+        if (!std::isfinite(rb)) return kNaN;
+        if (rb <= 0.0) return SolveBracket(r, a, ra, b, rb);
+        if (b > limit) return kNaN;
+        a = b;
+        ra = rb;
+    }
+    return kNaN;
+}
+
+// The vapour (gas-like) root: starting from `from`, raised until the pressure
+// there is below beta, steps down by kScanStep until the pressure rises to
+// beta, and solves in that bracket. `limit` bounds the downward search.
+template <class R>
+double VapourRoot(const R& r, double from, double limit, double step = kScanStep) {
+    double b = from, rb = r(b);
+    int i = 0;
+    for (; !(rb < 0.0); ++i) {
+        if (i >= kSteamMaxIterations || !std::isfinite(rb)) return kNaN;
+        b *= 1.0 + 4.0 * step;
+        rb = r(b);
+    }
+    for (; i < 4 * kSteamMaxIterations; ++i) {
+        const double a = b * (1.0 - step);
+        const double ra = r(a);
+        if (!std::isfinite(ra)) return kNaN;
+        if (ra >= 0.0) return SolveBracket(r, a, ra, b, rb);
+        if (a < limit) return kNaN;
+        b = a;
+        rb = ra;
+    }
+    return kNaN;
+}
+
+// Saturated liquid by sub-region 3 (644.5 K and below, above 613.15 K): the
+// classic stepping search outward from a start value, then the secant.
+constexpr double kSat3Lower = 0.5169085173501577;  // v = 0.0016386 m3/kg
+constexpr double kSat3Upper = 0.7338170347003155;  // v = 0.0023262 m3/kg
+
+double SatLiquidVolume3(const Residual3& r) {
+    const double theta = r.a.theta;
+    double x0 = 0.5 * std::exp((theta - 1.01) / 0.023) + 0.48;
+    if (x0 > kSat3Upper) x0 = kSat3Upper;
+    else if (x0 <= kSat3Lower) x0 = kSat3Lower;
+
+    double a = x0, ra = r(a), b = x0, rb = ra;
+    SecantResult s = kNoResult;
+    bool found = false;
+    for (int i = 0; i < kSteamMaxIterations && !found; ++i) {
+        if (a > kSat3Lower) {
+            const double an = std::fmax(a - 0.01, kSat3Lower), ran = r(an);
+            if (ra * ran <= 0.0) {
+                s = Secant(r, a, ra, an, ran, 0.0001);
+                found = true;
+                break;
+            }
+            a = an;
+            ra = ran;
+        }
+        if (b < kSat3Upper) {
+            const double bn = std::fmin(b + 0.01, kSat3Upper), rbn = r(bn);
+            if (rb * rbn <= 0.0) {
+                s = Secant(r, bn, rbn, b, rb, 0.0001);
+                found = true;
+                break;
+            }
+            b = bn;
+            rb = rbn;
+        }
+        if (a <= kSat3Lower && b >= kSat3Upper) break;
+    }
+    if (found && IsStableRoot(r, s, 0.0001)) return s.x;
+    // No sign change on [L, U] (just below 644.5 K the liquid root lies just
+    // above U), or the secant ended on the unstable branch: search for the
+    // dense root upward from L, beyond U if need be.
+    return DenseRoot(r, kSat3Lower, 2.0 * kSat3Upper);
+}
+
+// Saturated liquid by sub-region 2 (above 644.5 K up to the end of the line).
+constexpr double kSat2Lower = 0.7338170347003155;  // v = 0.0023262 m3/kg
+constexpr double kSat2Upper = 0.9927444794952681;  // v = 0.003147 m3/kg
+
+// The classic solve: bisection of [L, U] on the sign of r(b) r(mid), then the
+// secant. NaN where [L, U] holds no sign change or the secant does not end on
+// a stable root.
+double SatLiquidVolume2Classic(const Residual2& r) {
+    double a = kSat2Lower, b = kSat2Upper;
+    const double ra = r(a);
+    double rb = r(b);
+    if (!(ra * rb <= 0.0)) return kNaN;
+    for (int i = 0; std::fabs(a - b) > 0.0001; ++i) {
+        if (i >= kSteamMaxIterations) return kNaN;
+        const double mid = 0.5 * (a + b), rmid = r(mid);
+        if (rb * rmid >= 0.0) {
+            b = mid;
+            rb = rmid;
+        } else {
+            a = mid;
+        }
+    }
+    const SecantResult s = Secant(r, a, r(a), b, rb, kSecantTolerance);
+    return IsStableRoot(r, s, kSecantTolerance) ? s.x : kNaN;
+}
+
+double SatLiquidVolume2(const Residual2& r) {
+    const double x = SatLiquidVolume2Classic(r);
+    if (std::isfinite(x)) return x;
+    // Just below the end of the saturation line the interval holds no sign
+    // change: the liquid root lies above it, or the isotherm of this equation
+    // has only one root left, which then stands for the liquid. Search upward.
+    return DenseRoot(r, kSat2Lower, 2.0 * kSat2Upper);
+}
+
+// Saturated vapour: secant from the vapour estimate.
+double SatVapourVolume2(const Residual2& r) {
+    const double theta = r.a.theta, beta = r.beta;
+    const double x0 = VapourVolumeEstimate(beta, theta);
+    const double x1 = std::fmax(0.95 * x0, 0.9928502772870662);
+    const SecantResult s = Secant(r, x0, r(x0), x1, r(x1), 0.0001);
+    if (IsStableRoot(r, s, 0.0001) && s.x > kSat2Lower) return s.x;
+    return VapourRoot(r, std::fmax(x0, 1.2 * 4.26 * theta / beta), kSat2Lower);
+}
+
+// Saturated-liquid volume at the end of the saturation line,
+// SatLiquidVolume(kThetaSatEnd, SatPressure(kThetaSatEnd)) (a test holds the
+// two equal): the safe upper start of the code-21 volume solve.
+constexpr double kSatLiquidVolumeAtEnd = 0.99789041239101961;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+int RegionOf(double theta, double beta) {
+    if (theta < kThetaMinAccepted || theta > kThetaMax) return kRegionOutside;
+    if (beta < kBetaMin || beta > kBetaMax) return kRegionOutside;
+    if (theta <= kTheta1) return beta > SatPressure(theta) ? kRegionLiquid : kRegionVapour;
+    if (theta <= kTheta2) {
+        if (beta <= SatPressure(theta)) return kRegionVapour;
+        return beta <= kBeta31 ? kRegionDense31 : kRegionDense32;
+    }
+    if (theta > kTheta3) return kRegionHot;
+    if (beta > SubRegion2(1, theta, kChiB)) return kRegionDense32;
+    if (beta > kBeta23) return kRegionNearCritical23;
+    if (theta < kThetaSatEnd && beta > SatPressure(theta)) return kRegionNearCritical21;
+    return kRegionVapour;
+}
+
+namespace {
+
+// The volume solves by region, each on the residual of its equation at the
+// state's temperature and pressure.
+
+double VolumeHot(const Residual4& r) {
+    const double lo = 1.3706625, hi = lo + 0.5 / r.beta;
+    const SecantResult s = ClassicVolume(r, lo, hi, 0.0);
+    if (IsStableRoot(r, s, kSecantTolerance)) return s.x;
+    // At high pressure just above 823.15 K the start interval lies above the
+    // root: search downward from it. Above 823.15 K the isotherms have no
+    // loop, so the search may take long steps.
+    return VapourRoot(r, hi, 0.1, kHotScanStep);
+}
+
+double VolumeVapour(const Residual2& r) {
+    const double theta = r.a.theta, beta = r.beta;
+    const double lo = VapourVolumeEstimate(beta, theta), hi = lo + 0.1;
+    const SecantResult s = ClassicVolume(r, lo, hi, 0.1);
+    if (IsStableRoot(r, s, kSecantTolerance) && s.x > kChiB) return s.x;
+    return VapourRoot(r, std::fmax(hi, 1.2 * 4.26 * theta / beta), kChiB);
+}
+
+double VolumeNearCritical23(const Residual2& r) {
+    const double lo = kChiB, hi = kChiB + 1.0 / (r.beta * r.beta);
+    const SecantResult s = ClassicVolume(r, lo, hi, 0.0);
+    if (IsStableRoot(r, s, kSecantTolerance) && s.x >= kChiB) return s.x;
+    // Near the critical point the secant stalls on the flat isotherm. The
+    // residual changes sign once above the boundary isochore, where it is
+    // positive: search upward from there.
+    return DenseRoot(r, lo, 4.0 * hi);
+}
+
+double VolumeNearCritical21(const Residual2& r) {
+    const double beta = r.beta;
+    // The upper start is the saturated liquid at SatTemperature(beta). Above
+    // about 22.0036 MPa the equation has no liquid root there (the two
+    // saturation fits are not inverses), and above about 22.11 MPa that
+    // temperature lies beyond the end of the line: then start from the
+    // saturated liquid at the end of the line.
+    const double theta_s = SatTemperature(beta);
+    double hi = kNaN;
+    if (theta_s <= kTheta2) {
+        hi = SatLiquidVolume(theta_s, beta);
+    } else if (theta_s <= kThetaSatEnd) {
+        hi = SatLiquidVolume2Classic({detail::SubRegion2AtTheta(theta_s), beta});
+    }
+    if (!std::isfinite(hi)) hi = kSatLiquidVolumeAtEnd;
+    const SecantResult s = ClassicVolume(r, kChiB, hi, 0.0001);
+    if (IsStableRoot(r, s, kSecantTolerance) && s.x >= kChiB) return s.x;
+    return DenseRoot(r, kChiB, 2.0);
+}
+
+double VolumeDense(const Residual3& r, int code) {
+    const double beta = r.beta;
+    const double lo = SubRegion1(1, kTheta1, beta);
+    double hi;
+    double tol;
+    if (code == kRegionDense31) {
+        hi = SatLiquidVolume(SatTemperature(beta), beta);
+        tol = 0.0001;
+    } else {
+        hi = kChiB;
+        for (int i = 0; r(hi) > 0.0; ++i) {
+            if (i >= kSteamMaxIterations) return kNaN;
+            hi = 0.5 * (hi + lo);
+        }
+        tol = 0.001;
+    }
+    if (std::isfinite(hi)) {
+        const SecantResult s = ClassicVolume(r, lo, hi, tol);
+        if (IsStableRoot(r, s, kSecantTolerance) && s.x < kChiB) return s.x;
+    }
+    // Near 340 deg C the start pair can bracket both the liquid and the
+    // unstable root: search for the dense root from lo.
+    return DenseRoot(r, lo, kChiB);
+}
+
+}  // namespace
+
+double ReducedVolume(double theta, double beta) {
+    const int code = RegionOf(theta, beta);
+    switch (code) {
+        case kRegionLiquid: return SubRegion1(1, theta, beta);
+        case kRegionHot: return VolumeHot({detail::SubRegion4AtTheta(theta), beta});
+        case kRegionVapour: return VolumeVapour({detail::SubRegion2AtTheta(theta), beta});
+        case kRegionNearCritical23:
+            return VolumeNearCritical23({detail::SubRegion2AtTheta(theta), beta});
+        case kRegionNearCritical21:
+            return VolumeNearCritical21({detail::SubRegion2AtTheta(theta), beta});
+        case kRegionDense31:
+        case kRegionDense32: return VolumeDense({detail::SubRegion3AtTheta(theta), beta}, code);
+        default: return kNaN;  // outside the core: no state
+    }
+}
+
+double SatLiquidVolume(double theta, double beta) {
+    switch (SatRange(theta)) {
+        case 7: return SubRegion1(1, theta, beta);
+        case 6: return SatLiquidVolume3({detail::SubRegion3AtTheta(theta), beta});
+        case 5: return SatLiquidVolume2({detail::SubRegion2AtTheta(theta), beta});
+        default: return kNaN;  // no saturated state
+    }
+}
+
+double SatVapourVolume(double theta, double beta) {
+    if (SatRange(theta) == 0) return kNaN;  // no saturated state
+    return SatVapourVolume2({detail::SubRegion2AtTheta(theta), beta});
+}
+
+double SubRegion3Temperature(double chi, double beta) {
+    double ta = kTheta2, tb = kTheta3;
+    double ra = SubRegion3(1, ta, chi) - beta, rb = SubRegion3(1, tb, chi) - beta;
+    for (int i = 0; i < kSteamMaxIterations; ++i) {
+        const double tn = tb - rb * (tb - ta) / (rb - ra);
+        if (!(std::fabs(tn - tb) > 0.001)) return tn;  // converged, or a NaN iterate
+        const double rn = SubRegion3(1, tn, chi) - beta;
+        ta = tb;
+        ra = rb;
+        tb = tn;
+        rb = rn;
+    }
+    return kNaN;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+ReducedProperties Make(int code, double chi, const EquationValues& v) {
+    return {code, chi, v.sigma, v.epsilon};
+}
+constexpr ReducedProperties kNoState{0, kNaN, kNaN, kNaN};
+}  // namespace
+
+ReducedProperties PropertiesTP(double theta, double beta) {
+    const int code = RegionOf(theta, beta);
+    switch (code) {
+        case kRegionLiquid: {
+            const EquationValues v = SubRegion1Values(theta, beta);
+            return {code, v.first, v.sigma, v.epsilon};
+        }
+        case kRegionHot: {
+            const Residual4 r{detail::SubRegion4AtTheta(theta), beta};
+            const double chi = VolumeHot(r);
+            return Make(code, chi, detail::SubRegion4At(r.a, chi));
+        }
+        case kRegionVapour:
+        case kRegionNearCritical21:
+        case kRegionNearCritical23: {
+            const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
+            const double chi = code == kRegionVapour          ? VolumeVapour(r)
+                               : code == kRegionNearCritical21 ? VolumeNearCritical21(r)
+                                                               : VolumeNearCritical23(r);
+            return Make(code, chi, detail::SubRegion2At(r.a, chi));
+        }
+        case kRegionDense31:
+        case kRegionDense32: {
+            const Residual3 r{detail::SubRegion3AtTheta(theta), beta};
+            const double chi = VolumeDense(r, code);
+            return Make(code, chi, detail::SubRegion3At(r.a, chi));
+        }
+        default:
+            return kNoState;
+    }
+}
+
+ReducedProperties SatLiquidProperties(double theta, double beta) {
+    const int code = SatRange(theta);
+    switch (code) {
+        case 7: {
+            const EquationValues v = SubRegion1Values(theta, beta);
+            return {code, v.first, v.sigma, v.epsilon};
+        }
+        case 6: {
+            const Residual3 r{detail::SubRegion3AtTheta(theta), beta};
+            const double chi = SatLiquidVolume3(r);
+            return Make(code, chi, detail::SubRegion3At(r.a, chi));
+        }
+        case 5: {
+            const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
+            const double chi = SatLiquidVolume2(r);
+            return Make(code, chi, detail::SubRegion2At(r.a, chi));
+        }
+        default:
+            return kNoState;
+    }
+}
+
+ReducedProperties SatVapourProperties(double theta, double beta) {
+    const int code = SatRange(theta);
+    if (code == 0) return kNoState;
+    const Residual2 r{detail::SubRegion2AtTheta(theta), beta};
+    const double chi = SatVapourVolume2(r);
+    return Make(code, chi, detail::SubRegion2At(r.a, chi));
+}
+
+double SatLineTheta(double t) {
+    const double theta = ThetaFromCelsius(t);
+    // From the end of the saturation line up to 374.12 deg C (accepted by the
+    // saturated-phase functions) the line is held at its end: the nearest
+    // saturated state this core knows, and continuous with the values below.
+    if (theta > kThetaSatEnd && theta <= kThetaSatAccepted) return kThetaSatEnd;
+    return theta;
+}
+
+namespace {
+ReducedProperties SatLiquidAt(double t) {
+    const double theta = SatLineTheta(t);
+    return SatLiquidProperties(theta, SatPressure(theta));
+}
+ReducedProperties SatVapourAt(double t) {
+    const double theta = SatLineTheta(t);
+    return SatVapourProperties(theta, SatPressure(theta));
+}
+}  // namespace
+
+double SatLiquidEnthalpy(double t) { return SatLiquidAt(t).epsilon * kEnthalpyScale; }
+double SatVapourEnthalpy(double t) { return SatVapourAt(t).epsilon * kEnthalpyScale; }
+double SatLiquidEntropy(double t) { return SatLiquidAt(t).sigma * kEntropyScale; }
+double SatVapourEntropy(double t) { return SatVapourAt(t).sigma * kEntropyScale; }
+
+double EnthalpyTP(double t, double p) {
+    return PropertiesTP(ThetaFromCelsius(t), BetaFromMPa(p)).epsilon * kEnthalpyScale;
+}
+double EntropyTP(double t, double p) {
+    return PropertiesTP(ThetaFromCelsius(t), BetaFromMPa(p)).sigma * kEntropyScale;
+}
+double VolumeTP(double t, double p) {
+    return ReducedVolume(ThetaFromCelsius(t), BetaFromMPa(p)) * kCriticalVolume;
+}
+
+}  // namespace boilerkit::steam
