@@ -27,6 +27,12 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(s2Sat, "t", "entropia  pary mokrej (X=1)  [kJ/(kgK)]"),
 
     // 9-14 saturated-phase transport properties and heat capacity
+    BOILERKIT_FUNCTION(Cp1Sat, "t", "Cp pary mokrej (X=0)  [kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(Cp2Sat, "t", "Cp pary mokrej (X=1)  [kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(Visc1Sat, "t", "lepkosc dyn. pary mokrej (X=0)  [Pa*s]"),
+    BOILERKIT_FUNCTION(Visc2Sat, "t", "lepkosc dyn. pary mokrej (X=1)  [Pa*s]"),
+    BOILERKIT_FUNCTION(Lambda1Sat, "t", "lambda pary mokrej (X=0)  [W/(K*m)]"),
+    BOILERKIT_FUNCTION(Lambda2Sat, "t", "lambda pary mokrej (X=1)   [W/(K*m)]"),
 
     // 15-17 water and steam at (t, p)
     BOILERKIT_FUNCTION(h_tp, "t,p", "entalpia w funkcji t,p   h[kJ/kg] t[Cels.] p[MPa]"),
@@ -34,12 +40,27 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(s_tp, "t,p", "entropia w funkcji t,p   s[kJ/(kgK)] t[Cels.] p[MPa]"),
 
     // 18-20 transport properties and heat capacity at (t, p)
+    BOILERKIT_FUNCTION(Cp, "t,p", "Cp w funkcji t,p   Cp[kJ/(kgK)] t[Cels] p[MPa]"),
+    BOILERKIT_FUNCTION(Visc, "t,p", "lepkosc dyn. w funkcji t,p   Visc[Pa*s] t[Cels] p[MPa]"),
+    BOILERKIT_FUNCTION(Lambda, "t,p", "lambda w funkcji t,p   Lambda[W/(K*m)] t[Cels]] p[MPa]"),
 
     // 21-28 water and steam at (p, s) and (p, h)
+    BOILERKIT_FUNCTION(t_ps, "p,s", "t w funkcji p,s   t[Cels.] p[MPa] s[kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(h_ps, "p,s", "h w funkcji p,s   h[kJ/kg] p[MPa] s[kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(v_ps, "p,s", "v w funkcji p,s   v[m3/kg] p[MPa] s[kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(x_ps, "p,s", "x - stopien suchosci   p[MPa] s[kJ/(kgK)]"),
+    BOILERKIT_FUNCTION(t_ph, "p,h", "t w funkcji p,h   t[Cels.] p[MPa] h[kJ/kg]"),
+    BOILERKIT_FUNCTION(s_ph, "p,h", "s w funkcji p,h    s[kJ/(kgK)] p[MPa] h[kJ/kg]"),
+    BOILERKIT_FUNCTION(v_ph, "p,h", "v w funkcji p,h    v[m3/kg] p[MPa] h[kJ/kg]"),
+    BOILERKIT_FUNCTION(x_ph, "p,h", "x - stopien suchosci   p[MPa] h[kJ/kg]"),
 
     // 29 viscosity at (p, h)
+    BOILERKIT_FUNCTION(Visc_ph, "p,h", "Visc [Pas] p[MPa] h[kJ/kg]"),
 
     // 30-32 water and steam at (t, v)
+    BOILERKIT_FUNCTION(s_tv, "t,v", "s w funkcji t,v   s[kJ/(kgK)] t[Cels.] v[m3/kg]"),
+    BOILERKIT_FUNCTION(h_tv, "t,v", "h w funkcji t,v   h[kJ/kg] t[Cels.] v[m3/kg]"),
+    BOILERKIT_FUNCTION(p_tv, "t,v", "p w funkcji t,v   p[MPa] t[Cels.] v[m3/kg]"),
 
     // 33-48 air, flue gas and ash
     BOILERKIT_FUNCTION(ViscAir, "t", "lepkosc kinematyczna powietrza ViscAir[m2/s] t[Cels] "),

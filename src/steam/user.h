@@ -28,4 +28,38 @@ Status s_tp(HostScalar* result, const HostScalar* t, const HostScalar* p);
 // Backward functions of (p, h) and (p, s), functions of (t, v), transport
 // properties and heat capacity.
 
+// Saturated-phase heat capacity [kJ/(kg K)], viscosity [Pa s], conductivity
+// [W/(m K)] at t [deg C] (0.01 - 374 deg C).
+Status Cp1Sat(HostScalar* result, const HostScalar* t);
+Status Cp2Sat(HostScalar* result, const HostScalar* t);
+Status Visc1Sat(HostScalar* result, const HostScalar* t);
+Status Visc2Sat(HostScalar* result, const HostScalar* t);
+Status Lambda1Sat(HostScalar* result, const HostScalar* t);
+Status Lambda2Sat(HostScalar* result, const HostScalar* t);
+
+// Heat capacity, viscosity, conductivity at t [deg C], p [MPa].
+Status Cp(HostScalar* result, const HostScalar* t, const HostScalar* p);
+Status Visc(HostScalar* result, const HostScalar* t, const HostScalar* p);
+Status Lambda(HostScalar* result, const HostScalar* t, const HostScalar* p);
+
+// Properties at p [MPa] and s [kJ/(kg K)].
+Status t_ps(HostScalar* result, const HostScalar* p, const HostScalar* s);
+Status h_ps(HostScalar* result, const HostScalar* p, const HostScalar* s);
+Status v_ps(HostScalar* result, const HostScalar* p, const HostScalar* s);
+Status x_ps(HostScalar* result, const HostScalar* p, const HostScalar* s);
+
+// Properties at p [MPa] and h [kJ/kg].
+Status t_ph(HostScalar* result, const HostScalar* p, const HostScalar* h);
+Status s_ph(HostScalar* result, const HostScalar* p, const HostScalar* h);
+Status v_ph(HostScalar* result, const HostScalar* p, const HostScalar* h);
+Status x_ph(HostScalar* result, const HostScalar* p, const HostScalar* h);
+
+// Viscosity [Pa s] at p [MPa] and h [kJ/kg].
+Status Visc_ph(HostScalar* result, const HostScalar* p, const HostScalar* h);
+
+// Properties at t [deg C] and v [m3/kg].
+Status s_tv(HostScalar* result, const HostScalar* t, const HostScalar* v);
+Status h_tv(HostScalar* result, const HostScalar* t, const HostScalar* v);
+Status p_tv(HostScalar* result, const HostScalar* t, const HostScalar* v);
+
 }  // namespace boilerkit::user

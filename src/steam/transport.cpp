@@ -1,0 +1,186 @@
+// Viscosity, thermal conductivity and heat capacity of water and steam.
+#include <cmath>
+
+#include "boilerkit/steam.h"
+#include "boilerkit/steam_backward.h"
+#include "boilerkit/steam_transport.h"
+#include "steam/transport_tables.h"
+
+namespace boilerkit::steam {
+namespace {
+
+using namespace transport;
+
+// Sum of c[i][j] x^i y^j by Horner's rule in both variables.
+template <int I, int J>
+double DoubleSeries(const double (&c)[I][J], double x, double y) {
+    double sum = 0.0;
+    for (int i = I - 1; i >= 0; --i) {
+        double row = 0.0;
+        for (int j = J - 1; j >= 0; --j) row = row * y + c[i][j];
+        sum = sum * x + row;
+    }
+    return sum;
+}
+
+// sqrt(Tr) / (k0 + k1/Tr + k2/Tr^2 + k3/Tr^3).
+double DiluteGas(const double (&k)[4], double tr) {
+    const double inv = 1.0 / tr;
+    return std::sqrt(tr) / (k[0] + inv * (k[1] + inv * (k[2] + inv * k[3])));
+}
+
+bool InsideCorePressure(double p) {  // p [MPa]
+    const double beta = BetaFromMPa(p);
+    return beta >= kBetaMin && beta <= kBetaMax;
+}
+
+// Thermal conductivity [W/(m K)] from the state T [K], v [m3/kg], the pressure
+// change dp [MPa] of a 0.1 K temperature step at constant volume, the density
+// change drho [reduced] of a pressure step step_p [MPa] at constant
+// temperature, and the viscosity mu [Pa s] of the state.
+double Conductivity(double T, double v, double dp, double drho, double step_p, double mu) {
+    const double tr = T / kReferenceTemperature;
+    const double rho = kReferenceVolume / v;
+    const double lambda0 = DiluteGas(kConductivityDilute, tr);
+    const double lambda1 = std::exp(rho * DoubleSeries(kConductivityResidual, 1.0 / tr - 1.0, rho - 1.0));
+    const double dT = dp / kReferencePressure / kTemperatureStepReduced;
+    const double compressibility = drho / (step_p / kReferencePressure);
+    const double tr_rho = tr / rho;
+    const double d = rho - 1.0;
+    const double lambda2 = std::sqrt(rho) * (kEnhancementFactor / mu) * tr_rho * tr_rho * dT * dT *
+                           std::pow(rho * compressibility, kEnhancementExponent) *
+                           std::exp(-kEnhancementDecay * (tr - 1.0) * (tr - 1.0) - d * d * d * d);
+    return lambda0 * lambda1 + lambda2;
+}
+
+// Pressure change [MPa] at constant chi [reduced] for a 0.1 K step from t
+// [deg C] at pressure p0 [MPa]: upward, or downward where the upward step
+// would pass 800 deg C (the top of the core); the sign is that of an upward
+// step either way.
+double PressureStepAtConstantVolume(double t, double chi, double p0) {
+    const double up = ThetaFromCelsius(t + kTemperatureStep);
+    if (up <= kThetaMax) return MPaFromBeta(PressureTV(up, chi)) - p0;
+    return p0 - MPaFromBeta(PressureTV(ThetaFromCelsius(t - kTemperatureStep), chi));
+}
+
+}  // namespace
+
+double ViscosityTV(double T, double v) {
+    const double tr = T / kReferenceTemperature;
+    const double rho = kReferenceVolume / v;
+    const double mu0 = DiluteGas(kViscosityDilute, tr);
+    return 1e-6 * mu0 * std::exp(rho * DoubleSeries(kViscosityResidual, 1.0 / tr - 1.0, rho - 1.0));
+}
+
+double ViscositySatLiquid(double t) {
+    const double theta = ThetaFromCelsius(t);
+    return ViscosityTV(t + kKelvinOffset, SatLiquidVolume(theta, SatPressure(theta)) * kCriticalVolume);
+}
+
+double ViscositySatVapour(double t) {
+    const double theta = ThetaFromCelsius(t);
+    return ViscosityTV(t + kKelvinOffset, SatVapourVolume(theta, SatPressure(theta)) * kCriticalVolume);
+}
+
+double ViscosityTP(double t, double p) {
+    return ViscosityTV(t + kKelvinOffset, ReducedVolume(ThetaFromCelsius(t), BetaFromMPa(p)) * kCriticalVolume);
+}
+
+double ViscosityPH(double p, double h) {
+    const double t = CelsiusFromTheta(ReducedTemperaturePH(BetaFromMPa(p), h / kEnthalpyScale));
+    const double x = QualityPH(p, h);
+    if (x >= 0.0 && x <= 1.0) return ViscositySatLiquid(t) * (1.0 - x) + ViscositySatVapour(t) * x;
+    return ViscosityTP(t, p);
+}
+
+double ConductivitySatLiquid(double t) {
+    const double theta = ThetaFromCelsius(t);
+    const double beta_s = SatPressure(theta);
+    const double chi = SatLiquidVolume(theta, beta_s);
+    const double p0 = MPaFromBeta(beta_s);
+    const double dp = PressureStepAtConstantVolume(t, chi, p0);
+    // The liquid is compressed by p0 + dp. Below about 4 deg C water contracts
+    // on heating, dp is negative and p0 + dp lies below the core's pressures:
+    // the step is then taken the other way, still into the compressed liquid.
+    double step = dp;
+    if (!InsideCorePressure(p0 + step)) step = -dp;
+    const double v = chi * kCriticalVolume;
+    const double vs = ReducedVolume(theta, BetaFromMPa(p0 + step)) * kCriticalVolume;
+    const double drho = (1.0 / vs - 1.0 / v) / kReferenceDensity;
+    return Conductivity(t + kKelvinOffset, v, dp, drho, step, ViscositySatLiquid(t));
+}
+
+double ConductivitySatVapour(double t) {
+    const double theta = ThetaFromCelsius(t);
+    const double beta_s = SatPressure(theta);
+    const double chi = SatVapourVolume(theta, beta_s);
+    const double p0 = MPaFromBeta(beta_s);
+    const double dp = PressureStepAtConstantVolume(t, chi, p0);
+    // The vapour expands at p0 - dp. Next to 0.01 deg C that pressure lies below
+    // the core's lowest one; the step is then taken upward along the vapour
+    // branch (the volume root of the steam equation at p0 + dp next to the
+    // saturated vapour), as the saturated-vapour volume search finds it.
+    const double v = chi * kCriticalVolume;
+    double step = -dp;
+    double vs;
+    if (InsideCorePressure(p0 + step)) {
+        vs = ReducedVolume(theta, BetaFromMPa(p0 + step)) * kCriticalVolume;
+    } else {
+        step = dp;
+        vs = SatVapourVolume(theta, BetaFromMPa(p0 + step)) * kCriticalVolume;
+    }
+    const double drho = (1.0 / vs - 1.0 / v) / kReferenceDensity;
+    return Conductivity(t + kKelvinOffset, v, dp, drho, step, ViscositySatVapour(t));
+}
+
+double ConductivityTP(double t, double p) {
+    const double theta = ThetaFromCelsius(t);
+    const double chi = ReducedVolume(theta, BetaFromMPa(p));
+    const double p0 = MPaFromBeta(PressureTV(theta, chi));
+    const double dp = PressureStepAtConstantVolume(t, chi, p0);
+    // Density step p + dp, or p - dp where p + dp would leave the core's
+    // pressures (at 100 MPa, or a negative dp at the lowest pressures).
+    double step = dp;
+    if (!InsideCorePressure(p + step)) step = -dp;
+    const double chi_s = ReducedVolume(theta, BetaFromMPa(p + step));
+    const double drho = 1.0 / (chi_s * kCriticalVolume / kReferenceVolume) - kReferenceVolume / (chi * kCriticalVolume);
+    return Conductivity(t + kKelvinOffset, chi * kCriticalVolume, dp, drho, step, ViscosityTP(t, p));
+}
+
+double HeatCapacityTP(double t, double p) {
+    constexpr double kStep = 0.01;                          // [K]
+    constexpr double kStepReduced = 1.544878727019929e-05;  // 0.01 K / 647.3 K
+    const double theta = ThetaFromCelsius(t);
+    const double beta = BetaFromMPa(p);
+    const int code = RegionOf(theta, beta);
+    if (RegionOf(theta + kStepReduced, beta) == code) return (EnthalpyTP(t + kStep, p) - EnthalpyTP(t, p)) / kStep;
+    if (ThetaFromCelsius(t - kStep) >= kThetaMinAccepted) return (EnthalpyTP(t, p) - EnthalpyTP(t - kStep, p)) / kStep;
+    // Liquid within 0.01 K of both 0.01 deg C and its saturation temperature:
+    // neither step stays in the region inside the core, so the forward step is
+    // taken on the liquid's own equation.
+    if (code == kRegionLiquid) {
+        return (SubRegion1(3, ThetaFromCelsius(t + kStep), beta) - SubRegion1(3, theta, beta)) * kEnthalpyScale /
+               kStep;
+    }
+    return (EnthalpyTP(t + kStep, p) - EnthalpyTP(t, p)) / kStep;
+}
+
+double HeatCapacitySatLiquid(double t) {
+    constexpr double kStep = 0.1;  // [K]
+    const double theta = ThetaFromCelsius(t);
+    const double beta_s = SatPressure(theta);
+    if (ThetaFromCelsius(t - kStep) >= kThetaMinAccepted) {
+        return (SatLiquidEnthalpy(t) - EnthalpyTP(t - kStep, MPaFromBeta(beta_s))) / kStep;
+    }
+    // The backward step would pass below 0.01 deg C: step forward on the
+    // liquid's equation into the (slightly superheated) liquid instead.
+    return (SubRegion1(3, ThetaFromCelsius(t + kStep), beta_s) * kEnthalpyScale - SatLiquidEnthalpy(t)) / kStep;
+}
+
+double HeatCapacitySatVapour(double t) {
+    constexpr double kStep = 0.1;  // [K]
+    const double beta_s = SatPressure(ThetaFromCelsius(t));
+    return (EnthalpyTP(t + kStep, MPaFromBeta(beta_s)) - SatVapourEnthalpy(t)) / kStep;
+}
+
+}  // namespace boilerkit::steam

@@ -1,0 +1,60 @@
+// User functions of the transport properties and heat capacity of water and steam.
+#include "boilerkit/steam_transport.h"
+#include "host/args.h"
+#include "steam/user.h"
+
+namespace boilerkit::user {
+
+using namespace host;
+using namespace steam;
+
+namespace {
+
+// The saturated-phase transport functions accept t only up to 374 deg C
+// (error 1 still names 374.12).
+Status Saturated(HostScalar* result, const HostScalar* t_arg, double (*f)(double), double scale) {
+    const double t = ReadScalar(t_arg);
+    if (!InRange(t, 0.01, 374.0)) return kSatTemperatureRange;
+    return WriteScalar(result, f(t) * scale);
+}
+
+Status AtTP(HostScalar* result, const HostScalar* t_arg, const HostScalar* p_arg, double (*f)(double, double),
+            double scale) {
+    const double t = ReadScalar(t_arg);
+    const double p = ReadScalar(p_arg);
+    if (!InRange(t, 0.01, 800.0)) return kTemperatureRange;
+    if (!InRange(p, 0.0006112, 100.0)) return kPressureRange;
+    return WriteScalar(result, f(t, p) * scale);
+}
+
+}  // namespace
+
+Status Cp1Sat(HostScalar* result, const HostScalar* t) { return Saturated(result, t, HeatCapacitySatLiquid, 0.001); }
+Status Cp2Sat(HostScalar* result, const HostScalar* t) { return Saturated(result, t, HeatCapacitySatVapour, 0.001); }
+Status Visc1Sat(HostScalar* result, const HostScalar* t) { return Saturated(result, t, ViscositySatLiquid, 1.0); }
+Status Visc2Sat(HostScalar* result, const HostScalar* t) { return Saturated(result, t, ViscositySatVapour, 1.0); }
+Status Lambda1Sat(HostScalar* result, const HostScalar* t) {
+    return Saturated(result, t, ConductivitySatLiquid, 1.0);
+}
+Status Lambda2Sat(HostScalar* result, const HostScalar* t) {
+    return Saturated(result, t, ConductivitySatVapour, 1.0);
+}
+
+Status Cp(HostScalar* result, const HostScalar* t, const HostScalar* p) {
+    return AtTP(result, t, p, HeatCapacityTP, 0.001);
+}
+Status Visc(HostScalar* result, const HostScalar* t, const HostScalar* p) {
+    return AtTP(result, t, p, ViscosityTP, 1.0);
+}
+Status Lambda(HostScalar* result, const HostScalar* t, const HostScalar* p) {
+    return AtTP(result, t, p, ConductivityTP, 1.0);
+}
+
+Status Visc_ph(HostScalar* result, const HostScalar* p_arg, const HostScalar* h_arg) {
+    const double p = ReadScalar(p_arg);
+    const double h = ReadScalar(h_arg);
+    if (!InRange(p, 0.0006112, 100.0)) return kPressureRange;
+    return WriteScalar(result, ViscosityPH(p, 1000.0 * h));
+}
+
+}  // namespace boilerkit::user
