@@ -20,7 +20,7 @@ import boilerkit
 __all__ = ["ts_diagram", "hs_diagram", "main"]
 
 # Defaults of the lines drawn.
-PRESSURES = (0.001, 0.01, 0.1, 0.5, 2.0, 5.0, 10.0, 22.115, 40.0, 100.0)  # [MPa]
+PRESSURES = (0.001, 0.01, 0.1, 0.5, 2.0, 5.0, 10.0, 20.0, 40.0, 100.0)  # [MPa]
 TEMPERATURES = (100.0, 200.0, 300.0, 400.0, 500.0, 600.0, 700.0, 800.0)  # [deg C]
 QUALITIES = (0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9)  # [-]
 
@@ -62,9 +62,11 @@ def _isobar(p):
     pressure the two-phase part is the straight run between the saturated
     liquid and the saturated vapour at tSat(p)."""
     t = np.linspace(T_TRIPLE, T_MAX, 400)
-    if p > P_SAT_MAX:
+    ts = boilerkit.tSat(p, errors="nan")
+    # Near the critical pressure the saturation temperature may lie just above
+    # the last temperature the saturated-phase functions accept: no two-phase run.
+    if not T_TRIPLE <= ts <= T_SAT_MAX:
         return t, boilerkit.s_tp(t, p), boilerkit.h_tp(t, p)
-    ts = boilerkit.tSat(p)
     liquid, vapour = t[t < ts], t[t > ts]
     sat = [ts, ts]
     tt = np.concatenate([liquid, sat, vapour])
@@ -91,11 +93,17 @@ def _isotherm(t):
     return s, h
 
 
-def _label_end(ax, x, y, text, first=False):
-    ok = np.flatnonzero(np.isfinite(x) & np.isfinite(y))
+def _label_end(ax, x, y, text, first=False, rotation=0):
+    """Labels a line at its first or last point inside the axes' limits (set
+    the limits before labelling)."""
+    (x0, x1), (y0, y1) = ax.get_xlim(), ax.get_ylim()
+    x, y = np.asarray(x), np.asarray(y)
+    ok = np.flatnonzero(np.isfinite(x) & np.isfinite(y) & (x >= x0) & (x <= x1)
+                        & (y >= y0) & (y <= y1))
     if ok.size:
         i = ok[0] if first else ok[-1]
-        ax.annotate(text, (x[i], y[i]), xytext=(2, 2), textcoords="offset points", **_LABEL)
+        ax.annotate(text, (x[i], y[i]), xytext=(2, 2), textcoords="offset points",
+                    rotation=rotation, rotation_mode="anchor", **_LABEL)
 
 
 def _format_p(p):
@@ -115,7 +123,7 @@ def _finish(fig, path, dpi):
 
 
 def ts_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
-               qualities=QUALITIES, figsize=(9, 6.5), dpi=150):
+               qualities=QUALITIES, figsize=(10.5, 6.5), dpi=150):
     """Temperature-entropy diagram of water and steam.
 
     Saturation dome, isobars (pressures [MPa]), isotherms (temperatures
@@ -126,6 +134,8 @@ def ts_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
     _require()
     fig, ax = _new_figure(figsize)
     dome = _dome()
+    ax.set_xlim(0.0, 10.0)
+    ax.set_ylim(0.0, T_MAX + 20.0)
     for x in qualities:
         s = dome["s1"] + x * (dome["s2"] - dome["s1"])
         ax.plot(s, dome["t"], **_LINE["quality"])
@@ -133,8 +143,7 @@ def ts_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
     for p in pressures:
         t, s, _ = _isobar(p)
         ax.plot(s, t, **_LINE["isobar"])
-        _label_end(ax, s, t, _format_p(p))
-    s_all = np.concatenate([dome["s1"], dome["s2"]])
+        _label_end(ax, s, t, _format_p(p), rotation=60)
     for t in temperatures:
         ax.axhline(t, **_LINE["isotherm"], alpha=0.5)
         ax.annotate("%g °C" % t, (0.0, t), xycoords=("axes fraction", "data"), xytext=(2, 2),
@@ -142,18 +151,16 @@ def ts_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
     ax.plot(np.concatenate([dome["s1"], dome["s2"][::-1]]),
             np.concatenate([dome["t"], dome["t"][::-1]]), label="saturation line",
             **_LINE["dome"])
-    ax.set_xlim(0.0, max(10.0, float(np.nanmax(s_all)) + 0.5))
-    ax.set_ylim(0.0, T_MAX + 20.0)
     ax.set_xlabel("s [kJ/(kg K)]")
     ax.set_ylabel("t [°C]")
-    ax.set_title("Water and steam: temperature-entropy diagram")
+    ax.set_title("Water and steam: temperature-entropy diagram", pad=24)
     _legend(ax)
     ax.grid(True, lw=0.3, alpha=0.5)
     return _finish(fig, path, dpi)
 
 
 def hs_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
-               qualities=QUALITIES, figsize=(9, 7.5), dpi=150):
+               qualities=QUALITIES, figsize=(10.5, 7.5), dpi=150):
     """Enthalpy-entropy (Mollier) diagram of water and steam.
 
     Saturation dome, isobars (pressures [MPa]), isotherms (temperatures
@@ -163,6 +170,8 @@ def hs_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
     _require()
     fig, ax = _new_figure(figsize)
     dome = _dome()
+    ax.set_xlim(0.0, 10.5)
+    ax.set_ylim(0.0, 4300.0)
     for x in qualities:
         s = dome["s1"] + x * (dome["s2"] - dome["s1"])
         h = dome["h1"] + x * (dome["h2"] - dome["h1"])
@@ -171,7 +180,7 @@ def hs_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
     for p in pressures:
         _, s, h = _isobar(p)
         ax.plot(s, h, **_LINE["isobar"])
-        _label_end(ax, s, h, _format_p(p))
+        _label_end(ax, s, h, _format_p(p), rotation=60)
     for t in temperatures:
         s, h = _isotherm(t)
         ax.plot(s, h, **_LINE["isotherm"])
@@ -179,11 +188,9 @@ def hs_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
     ax.plot(np.concatenate([dome["s1"], dome["s2"][::-1]]),
             np.concatenate([dome["h1"], dome["h2"][::-1]]), label="saturation line",
             **_LINE["dome"])
-    ax.set_xlim(0.0, 10.5)
-    ax.set_ylim(0.0, 4300.0)
     ax.set_xlabel("s [kJ/(kg K)]")
     ax.set_ylabel("h [kJ/kg]")
-    ax.set_title("Water and steam: enthalpy-entropy (Mollier) diagram")
+    ax.set_title("Water and steam: enthalpy-entropy (Mollier) diagram", pad=24)
     _legend(ax)
     ax.grid(True, lw=0.3, alpha=0.5)
     return _finish(fig, path, dpi)
@@ -195,7 +202,8 @@ def _legend(ax):
                Line2D([], [], **_LINE["isobar"], label="isobars"),
                Line2D([], [], **_LINE["isotherm"], label="isotherms"),
                Line2D([], [], **_LINE["quality"], label="constant dryness x")]
-    ax.legend(handles=handles, loc="upper left", fontsize=8)
+    # Outside the axes, to the right: nothing of the diagram hides behind it.
+    ax.legend(handles=handles, loc="upper left", bbox_to_anchor=(1.01, 1.0), fontsize=8)
 
 
 def main(argv=None):

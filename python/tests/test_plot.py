@@ -26,8 +26,11 @@ def dome_of(fig):
     ax = fig.axes[0]
     [line] = [l for l in ax.get_lines() if l.get_label() == "saturation line"]
     x, y = (np.asarray(a, dtype=float) for a in line.get_data())
-    top = int(np.nanargmax(y))
-    return (x[:top + 1], y[:top + 1]), (x[top:][::-1], y[top:][::-1])
+    # The liquid branch up to the top of the dome, then the vapour branch back
+    # down, both on one temperature grid.
+    half = len(x) // 2
+    assert len(x) == 2 * half
+    return (x[:half], y[:half]), (x[half:][::-1], y[half:][::-1])
 
 
 def nonblank_png(path):
@@ -46,7 +49,13 @@ def test_ts_diagram(tmp_path):
     for t, s_liquid, s_vapour, _, _ in KNOWN:
         assert np.interp(t, t1, s1) == pytest.approx(s_liquid, abs=0.01)
         assert np.interp(t, t2, s2) == pytest.approx(s_vapour, abs=0.01)
-    assert t1.max() == pytest.approx(374.12)
+    assert t1.max() == pytest.approx(374.12) and t2.max() == pytest.approx(374.12)
+    # The branches rise and fall steadily (up to 374 deg C: the last hundredths
+    # of a kelvin below the critical point are the saturated-phase functions'
+    # own business).
+    below = t1 <= 374.0
+    assert np.all(np.diff(t1) > 0)
+    assert np.all(np.diff(s1[below]) > 0) and np.all(np.diff(s2[below]) < 0)
     labels = [t.get_text() for t in fig.axes[0].texts]
     assert "1e+02 MPa" in labels or "100 MPa" in labels
     assert "x=0.5" in labels and "300 °C" in labels
