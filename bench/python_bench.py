@@ -38,10 +38,11 @@ def best_of(fn, repeat):
 
 
 def cpp_per_call(bench_program, names):
-    """ns per call of BM_<name> in the C++ benchmark, where it exists."""
+    """ns per call of BM_Spread/<name> in the C++ benchmark (bench/spread_bench.cpp:
+    the same entries on states drawn the same way), where it exists."""
     if not os.path.exists(bench_program):
         return {}
-    pattern = "^BM_(%s)$" % "|".join(names)
+    pattern = "^BM_Spread/(%s)$" % "|".join(names)
     out = subprocess.run([bench_program, "--benchmark_filter=" + pattern,
                           "--benchmark_format=json", "--benchmark_min_time=0.2"],
                          capture_output=True, text=True, check=False)
@@ -50,7 +51,8 @@ def cpp_per_call(bench_program, names):
     result = {}
     for b in json.loads(out.stdout)["benchmarks"]:
         unit = {"ns": 1.0, "us": 1e3, "ms": 1e6}[b["time_unit"]]
-        result[b["name"][3:]] = b["real_time"] * unit
+        if not b.get("error_occurred"):
+            result[b["name"].split("/")[-1]] = b["real_time"] * unit
     return result
 
 
