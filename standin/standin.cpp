@@ -53,7 +53,10 @@ Value Value::Scalar(double re, double im) {
 }
 
 Value Value::Row(std::vector<double> values) {
-    return Matrix(1, static_cast<std::uint32_t>(values.size()), std::move(values));
+    // The count is taken before the vector is moved: the order in which the
+    // arguments of Matrix are initialised is unspecified.
+    const auto cols = static_cast<std::uint32_t>(values.size());
+    return Matrix(1, cols, std::move(values));
 }
 
 Value Value::Matrix(std::uint32_t rows, std::uint32_t cols, std::vector<double> column_major) {

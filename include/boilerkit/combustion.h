@@ -89,10 +89,10 @@ void CoalFlueGas(const double (&coal)[kCoalElements], double f, FlueGasCompositi
 double CoalHeatCapacity(const double (&coal)[kCoalElements], double tg, double f);
 
 // Theoretical air of a fuel gas [um3/um3].
-double GasTheoreticalAir(const double (&gas)[kFuelGasElements]);
-void GasFlueGas(const double (&gas)[kFuelGasElements], double f, FlueGasComposition& comp);
+double GasTheoreticalAir(const double (&fuel)[kFuelGasElements]);
+void GasFlueGas(const double (&fuel)[kFuelGasElements], double f, FlueGasComposition& comp);
 // Heat capacity of the flue gas of 1 um3 of fuel gas at tg [deg C] [kJ/(um3 K)].
-double GasHeatCapacity(const double (&gas)[kFuelGasElements], double tg, double f);
+double GasHeatCapacity(const double (&fuel)[kFuelGasElements], double tg, double f);
 
 // ---------------------------------------------------------------------------
 // Biomass, partly converted: a share r of the fuel has released its moisture

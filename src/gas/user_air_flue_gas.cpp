@@ -50,10 +50,14 @@ Status MVisc(HostScalar* result, const HostScalar* t, const HostScalar* r) {
 Status PrAir(HostScalar* result, const HostScalar* t) { return Scalar1<AirPrandtl>(result, t); }
 Status PrGas(HostScalar* result, const HostScalar* t) { return Scalar1<GasPrandtl>(result, t); }
 
-Status CpCO2(HostScalar* result, const HostScalar* t) { return HeatCapacityKJ<CpVolCO2>(result, t); }
+Status CpCO2(HostScalar* result, const HostScalar* t) {
+    return HeatCapacityKJ<CpVolCO2>(result, t);
+}
 Status CpN2(HostScalar* result, const HostScalar* t) { return HeatCapacityKJ<CpVolN2>(result, t); }
 Status CpO2(HostScalar* result, const HostScalar* t) { return HeatCapacityKJ<CpVolO2>(result, t); }
-Status CpH2O(HostScalar* result, const HostScalar* t) { return HeatCapacityKJ<CpVolH2O>(result, t); }
+Status CpH2O(HostScalar* result, const HostScalar* t) {
+    return HeatCapacityKJ<CpVolH2O>(result, t);
+}
 Status CpAir(HostScalar* result, const HostScalar* t) {
     return HeatCapacityKJ<AirHeatCapacity>(result, t);
 }

@@ -78,4 +78,13 @@ inline void ReadFuelVector(const HostArray* a, combustion::FuelVector& fv) {
     }
 }
 
+// Copies a plain composition row (element k in slot k - 1, no count) into a
+// working copy of exactly N slots. True when the argument has exactly N
+// columns; otherwise the copy is incomplete or truncated and must not be used
+// (those families have formulas for their own length only).
+template <std::size_t N>
+inline bool ReadExactRow(const HostArray* a, double (&buf)[N]) {
+    return ReadRow(a, buf, N) == N;
+}
+
 }  // namespace boilerkit::host

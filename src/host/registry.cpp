@@ -81,6 +81,21 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(CpAsh, "t", "Cieplo wlasciwe CP..[kJ/(kgC)] t[Cels]"),
 
     // 49-63 combustion of a fuel analysis
+    BOILERKIT_FUNCTION(V0Air, "Fuel", "teor. zapotrzebowanie pow."),
+    BOILERKIT_FUNCTION(VO2, "f,Fuel", "O2 w spalinach - um3/kg "),
+    BOILERKIT_FUNCTION(VN2, "f,Fuel", "N2 w spalinach - um3/kg "),
+    BOILERKIT_FUNCTION(VCO2, "f,Fuel", "CO2 w spalinach - um3/kg "),
+    BOILERKIT_FUNCTION(VH2O, "f,Fuel", "H2O w spalinach - um3/kg "),
+    BOILERKIT_FUNCTION(VSO2, "f,Fuel", "SO2 w spalinach - um3/kg "),
+    BOILERKIT_FUNCTION(VGas, "f,Fuel", "H2O w spalinach - um3/kg "),
+    BOILERKIT_FUNCTION(rCO2, "f,Fuel", "rCO2 - udzial w spalinach - "),
+    BOILERKIT_FUNCTION(rH2O, "f,Fuel", "rH2O - udzial w spalinach - "),
+    BOILERKIT_FUNCTION(rO2, "f,Fuel", "rO2 - udzial w spalinach - "),
+    BOILERKIT_FUNCTION(rN2, "f,Fuel", "rN2 - udzialw spalinach - "),
+    BOILERKIT_FUNCTION(rSO2, "f,Fuel", "rSO2 - udzialw spalinach - "),
+    BOILERKIT_FUNCTION(CAsh, "f,Fuel", "CAsh w spalinach - um3/kg "),
+    BOILERKIT_FUNCTION(CpGas, "tg,f,Fuel", "Cp spalin - kJ/(K*kg) "),
+    BOILERKIT_FUNCTION(HGas, "tg,f,Fuel", "H spalin - kJ/(K*kg) "),
 
     // 64-67 mean temperature differences
 
@@ -93,18 +108,48 @@ const FunctionDescriptor kRegistry[] = {
     // 82 air heater
 
     // 83 biomass conversion products
+    BOILERKIT_FUNCTION(XBspec, "Fuel", "Sklad biomasy - kmol/kg "),
 
     // 84-93 coal and fuel gas
+    BOILERKIT_FUNCTION(V0AirC, "Fuel", "Zapotrzebowanie na powietrze dla wegla - um3/kg "),
+    BOILERKIT_FUNCTION(VspC, "Fuel,f", "Sklad spalin z wegla - um3/kg "),
+    BOILERKIT_FUNCTION(VtspC, "Fuel,f", "Calkowita ilosc spalin z wegla - um3/kg "),
+    BOILERKIT_FUNCTION(CpspC, "Fuel,tg,f", "pojemnosc cieplna spalin z wegla - um3/kg "),
+    BOILERKIT_FUNCTION(HspC, "Fuel,tg,f", "entalpia cieplna spalin z wegla - um3/kg "),
+    BOILERKIT_FUNCTION(V0AirG, "Fuel", "Zapotrzebowanie na powietrze dla gazu - um3/um3 "),
+    BOILERKIT_FUNCTION(VspG, "Fuel,f", "Sklad spalin z gazu - um3/um3 "),
+    BOILERKIT_FUNCTION(VtspG, "Fuel,f", "Calkowita ilosc spalin z gazu - um3/um3 "),
+    BOILERKIT_FUNCTION(CpspG, "Fuel,tg,f", "pojemnosc cieplna spalin z gazu - um3/um3 "),
+    BOILERKIT_FUNCTION(HspG, "Fuel,tg,f", "entalpia cieplna spalin z gazu - um3/um3 "),
 
     // 94-99 biomass combustion
+    BOILERKIT_FUNCTION(V0AirB, "Fuel", "Zapotrzebowanie na powietrze dla biomasy - um3/kg "),
+    BOILERKIT_FUNCTION(VspB, "Fuel, r, f", "Sklad spalin z biomasy - kmol/kg "),
+    BOILERKIT_FUNCTION(VtspB, "Fuel,r,f", "Calkowita ilosc spalin z gazu - um3/um3 "),
+    BOILERKIT_FUNCTION(CpspB, "Fuel,tg,r,f", "pojemnosc cieplna spalin z gazu - um3/um3 "),
+    BOILERKIT_FUNCTION(HspB, "Fuel,tg,r,f", "entalpia cieplna spalin z gazu - um3/um3 "),
+    BOILERKIT_FUNCTION(QwB, "Fuel,r,f", "wartosc opalowa biomasy i produktow - kJ/kg "),
 
     // 100-103 single-phase friction
+    BOILERKIT_FUNCTION(DragColebrook, "Re, d, eps", "DragColebrook"),
+    BOILERKIT_FUNCTION(cFrict, "w,d,eps,rho,visc", "Friction factor"),
+    BOILERKIT_FUNCTION(cFrict1, "G,d,eps,p", "Friction factor"),
+    BOILERKIT_FUNCTION(cFrict2, "w,d,eps,p", "Friction factor"),
 
     // 104-106 void fraction
+    BOILERKIT_FUNCTION(volFraction, "x, p", "volumetric fraction"),
+    BOILERKIT_FUNCTION(voidFraction_Thom, "x, p", "void fraction (Thom)"),
+    BOILERKIT_FUNCTION(voidFraction_VDI, "G,d,eps,p,x", "void fraction (VDI)"),
 
     // 107-111 two-phase multipliers and pressure gradient
+    BOILERKIT_FUNCTION(MultiplierTP_Thom, "x, p", "Friction Multiplier (Thom)"),
+    BOILERKIT_FUNCTION(MultiplierTP_Awada, "G, d, eps, x, p", "Friction Multiplier (Awada)"),
+    BOILERKIT_FUNCTION(MultiplierTP_Friedel, "G, d, eps, x, p", "Friction Multiplier (Friedel)"),
+    BOILERKIT_FUNCTION(MultiplierTP_VDI, "G, d, p, x", "MultiplierTP_VDI"),
+    BOILERKIT_FUNCTION(PressureDropFrictionTP_VDI, "G, d, eps, p, x", "PressureDropFrictionTP_VDI"),
 
     // 112 heated evaporator tube bundle
+    BOILERKIT_FUNCTION(TwoPhaseDrop, "Dw, P1, i1, n, d, l, H, ksi, Q", "TwoPhaseDrop"),
 
     // 113-116 species thermochemistry
     BOILERKIT_FUNCTION(CpSpec, "ispec,T", "Cp species"),

@@ -1,0 +1,38 @@
+// User functions of single-phase friction. No argument is range-checked.
+#include "boilerkit/flow.h"
+#include "flow/user.h"
+#include "host/args.h"
+
+namespace boilerkit::user {
+
+using namespace host;
+
+Status DragColebrook(HostScalar* result, const HostScalar* re, const HostScalar* d,
+                     const HostScalar* eps) {
+    return WriteScalar(result,
+                       flow::ColebrookFriction(ReadScalar(re), ReadScalar(d), ReadScalar(eps)));
+}
+
+Status cFrict(HostScalar* result, const HostScalar* w, const HostScalar* d, const HostScalar* eps,
+              const HostScalar* rho, const HostScalar* visc) {
+    return WriteScalar(result, flow::FrictionPerLength(ReadScalar(w), ReadScalar(d),
+                                                       ReadScalar(eps), ReadScalar(rho),
+                                                       ReadScalar(visc)));
+}
+
+Status cFrict1(HostScalar* result, const HostScalar* g, const HostScalar* d, const HostScalar* eps,
+               const HostScalar* p) {
+    return WriteScalar(result, flow::FrictionPerLengthSatLiquid(ReadScalar(g), ReadScalar(d),
+                                                                ReadScalar(eps), ReadScalar(p)));
+}
+
+// The mass flux is the velocity times the density of saturated liquid at p.
+Status cFrict2(HostScalar* result, const HostScalar* w, const HostScalar* d, const HostScalar* eps,
+               const HostScalar* p_arg) {
+    const double p = ReadScalar(p_arg);
+    const double g = flow::SaturationProperties(p).rho_liquid * ReadScalar(w);
+    return WriteScalar(result,
+                       flow::FrictionPerLengthSatLiquid(g, ReadScalar(d), ReadScalar(eps), p));
+}
+
+}  // namespace boilerkit::user
