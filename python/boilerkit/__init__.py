@@ -33,6 +33,7 @@ import inspect
 import keyword
 import math
 import os
+import textwrap
 
 import numpy as np
 
@@ -223,16 +224,19 @@ large array calls (default: all cores)."""
 
 def _docstring(f, names):
     head = "%s(%s)" % (f.name, ", ".join(names))
-    registered = ('Registered as function %d, parameters "%s", description "%s".'
+    # The registered texts as they stand, blanks included: not wrapped.
+    registered = ('Registered as function %d, parameters "%s",\ndescription "%s".'
                   % (f.position, f.parameters, f.description))
     doc = _DOCS.get(f.name)
     if doc is None:
         body = f.description.strip()
     else:
-        parts = [doc["summary"], "", "Parameters", "----------"]
-        parts += doc["parameters"]
+        def wrap(text):
+            return textwrap.fill(text, 76, subsequent_indent="    ")
+        parts = [textwrap.fill(doc["summary"], 76), "", "Parameters", "----------"]
+        parts += [wrap(p) for p in doc["parameters"]]
         call, shown = doc["example"]
-        parts += ["", "Returns", "-------", doc["returns"], "", "Example", "-------",
+        parts += ["", "Returns", "-------", wrap(doc["returns"]), "", "Example", "-------",
                   ">>> boilerkit.%s" % call]
         if shown is not None:
             parts.append(shown)

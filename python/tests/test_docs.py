@@ -46,7 +46,8 @@ def test_documented_parameters_are_the_functions(f):
     positional = [p for p, v in inspect.signature(getattr(boilerkit, f.name)).parameters.items()
                   if v.kind == v.POSITIONAL_OR_KEYWORD]
     assert names == positional
-    assert doc["summary"] in getattr(boilerkit, f.name).__doc__
+    text = " ".join(getattr(boilerkit, f.name).__doc__.split())
+    assert doc["summary"] in text and " ".join(doc["parameters"][0].split()) in text
 
 
 def test_documented_names_are_registered_once_all_are():
