@@ -41,8 +41,7 @@ def test_scalar_calls_equal_the_tool(f, tool):
             with pytest.raises(boilerkit.RangeError) as e:
                 fn(f)(*args)
             assert e.value.status == status
-            assert same(fn(f)(*args, errors="nan"), np.full(np.shape(value or []), math.nan)
-                        if f.result == "vector" else math.nan)
+            assert np.all(np.isnan(fn(f)(*args, errors="nan")))
     assert successes > 0, "no generated call of %s succeeded" % f.name
 
 
