@@ -100,9 +100,9 @@ def main():
     cpp = cpp_per_call(args.bench, names)
 
     print("%d states, %d cores; ns per state (best of %d)" % (args.n, cores, args.repeat))
-    print("%-8s %10s %10s %8s %8s %10s %10s %12s" % (
+    print("%-8s %10s %10s %8s %8s %10s %8s %10s %9s" % (
         "function", "1 thread", "%d thr." % cores, "speedup", "ok [%]", "C++ call", "py/C++",
-        "iapws/py"))
+        "iapws", "iapws/py"))
     for name in names:
         fn = getattr(boilerkit, name)
         first, second = (p, h) if name == "t_ph" else (t, p)
@@ -112,10 +112,10 @@ def main():
         k = args.sample
         ia = iapws_per_state(name, t[:k], p[:k], h[:k])
         ref = cpp.get(name)
-        print("%-8s %10.1f %10.1f %8.1f %8.1f %10s %10s %12s" % (
+        print("%-8s %10.1f %10.1f %8.1f %8.1f %10s %8s %10s %9s" % (
             name, one, many, one / many, ok,
             "%.1f" % ref if ref else "n/a", "%.2f" % (one / ref) if ref else "n/a",
-            "%.0f" % (ia * 1e9 / one) if ia else "n/a"))
+            "%.0f" % (ia * 1e9) if ia else "n/a", "%.0f" % (ia * 1e9 / one) if ia else "n/a"))
     if missing:
         print("not registered:", ", ".join(missing))
 
