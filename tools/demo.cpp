@@ -99,6 +99,20 @@ int RunDemo(std::ostream& out) {
     d.Line("Prandtl number", "Prandtl(1000, 0.12, 0.10, 0.04)", "-", 3);
     d.Line("CO2 heat capacity at 1500 K", "CpSpec(15, 1500)", "J/(mol K)", 2);
 
+    d.Heading("Furnace: fuel heat 21000 kJ/kg, Bo = 10, F = 1500 m2, s = 6 m, Psi = 0.45, M = 0.45");
+    d.Line("adiabatic combustion temperature", "Tadiab(1.2, 21000, coal)", "deg C", 1);
+    d.Line("flue-gas emissivity, 6 m layer at 1000 deg C", "EmisGas(1000, 1.2, 6, coal)", "-", 3);
+    d.Line("furnace exit temperature, one pass", "tKpBis(1000, 1.2, 21000, 10, 1500, 6, 0.45, 0.45, coal)", "deg C", 1);
+    d.Line("furnace exit temperature", "FindtKpBis(1000, 1.2, 21000, 10, 1500, 6, 0.45, 0.45, coal)", "deg C", 1);
+
+    d.Heading("Heat transfer");
+    d.Line("staggered bank, flue gas 700 deg C, 10 m/s", "Alfa1s(700, 10, 0.14, 0.09, 0.03, 0.038, 0.095, 0.076, 12)", "W/(m2 K)", 1);
+    d.Line("radiation, gas 900 deg C on a 400 deg C wall", "Alfar(900, 400, 0.8)", "W/(m2 K)", 1);
+    d.Line("superheater: gas 550 -> 350, steam 150 -> 300", "dtCounterflow(550, 350, 150, 300)", "K", 2);
+    d.Line("  the same in cross flow, 4 passes", "dtCross(4, 550, 350, 150, 300)", "K", 2);
+    d.Line("live steam in a 30 mm tube at 15 m/s", "Alfa2(540, 11, 15, 0.03)", "W/(m2 K)", 1);
+    d.Line("air heater, air 150 / flue gas 250 deg C", "kLUVO(150, 250, 1.1, 1.2, 12, 0.8, 0.0096, 0.027, 20, coal)", "W/(m2 K)", 2);
+
     d.Heading("Steam side: drum at 12 MPa, feedwater 13 MPa / 230 deg C, live steam 11 MPa / 540 deg C");
     d.Line("saturation temperature in the drum", "tSat(12)", "deg C", 2);
     d.Line("saturation pressure at 250 deg C", "pSat(250)", "MPa", 4);

@@ -98,14 +98,36 @@ const FunctionDescriptor kRegistry[] = {
     BOILERKIT_FUNCTION(HGas, "tg,f,Fuel", "H spalin - kJ/(K*kg) "),
 
     // 64-67 mean temperature differences
+    BOILERKIT_FUNCTION(FiCross, "n,tsp1,tsp2,t1,t2", "wsp. korekcji wym. typu cross"),
+    BOILERKIT_FUNCTION(dtCross, "n,tsp1,tsp2,t1,t2", "log.dt dla wym. typu cross"),
+    BOILERKIT_FUNCTION(dtCounterflow, "tsp1,tsp2,t1,t2", "log.dt dla przeciwpradu"),
+    BOILERKIT_FUNCTION(dtCoflow, "tsp1,tsp2,t1,t2", "log.dt dla wspolpradu"),
 
     // 68-72 flue-gas radiation
+    BOILERKIT_FUNCTION(EmisGas, "tg,f,s,Fuel", "emisyjnosc spalin - "),
+    BOILERKIT_FUNCTION(kGas, "tg,f,s,Fuel", "wsp.emisyjnosci spalin - "),
+    BOILERKIT_FUNCTION(Emiss1, "tg,H2O,CO2,s", "h2o,co2 emissivity"),
+    BOILERKIT_FUNCTION(Emiss2, "tg,H2O,CO2,CAsh,s", "h2o,co2, ash emissivity"),
+    BOILERKIT_FUNCTION(Emiss3, "tg,H2O,CO2,CAsh,s", "h2o,co2, ash emissivity"),
 
     // 73-78 convective coefficients
+    BOILERKIT_FUNCTION(Alfa1c, "tg,vel,XCO2,XH2O,XO2,dz,s1,s2,z2", "wsp. wnikania od spalin - "),
+    BOILERKIT_FUNCTION(Alfa1s, "tg,vel,XCO2,XH2O,XO2,dz,s1,s2,z2", "wsp. wnikania od spalin - "),
+    BOILERKIT_FUNCTION(Alfa1sAir, "tair,vel,dz,s1,s2,z2", "wsp. wnikania od powietrza - "),
+    BOILERKIT_FUNCTION(Alfa2Gas, "tg,vel,r,dw", "wsp. wnikania od spalin - "),
+    BOILERKIT_FUNCTION(Alfar, "tg,tsurf,emis", "wsp. promieniowania spalin - "),
+    BOILERKIT_FUNCTION(Alfa2, "t,p,vel,dw", "wsp. konwekcji dla wody - omywanie wzdluzne"),
 
     // 79-81 adiabatic and furnace exit temperature
+    BOILERKIT_FUNCTION(Tadiab, "f,Q,Fuel", "Temp adiabatyczna spalin - Cels."),
+    BOILERKIT_FUNCTION(FindtKpBis, "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
+                       "Temp spalin na wylocie z komory - Cels."),
+    BOILERKIT_FUNCTION(tKpBis, "tg, f, Q, Bo, Fkp, s, Psi, M, Fuel",
+                       "Temp spalin na wylocie z komory - Cels."),
 
     // 82 air heater
+    BOILERKIT_FUNCTION(kLUVO, "tair, tg, fair, f, B, Psi, deff, A, FL, Fuel",
+                       "Wsp. przenikania LUVO"),
 
     // 83 biomass conversion products
     BOILERKIT_FUNCTION(XBspec, "Fuel", "Sklad biomasy - kmol/kg "),

@@ -83,6 +83,10 @@ TEST(Registry, FunctionsInRegistrationOrderWithTheirKinds) {
     }
 }
 
+TEST(Registry, AllFunctionsAreRegistered) {
+    EXPECT_EQ(boilerkit::host::Registry().size(), std::size(kOrder));
+}
+
 TEST(Registry, DescriptorsAreWellFormed) {
     for (const FunctionDescriptor& d : boilerkit::host::Registry()) {
         EXPECT_NE(d.entry, nullptr) << d.name;
