@@ -43,11 +43,7 @@ std::vector<Row> Fuels() {
     return fuels;
 }
 
-std::vector<double> Spread(double lo, double hi, int n) {
-    std::vector<double> v(n);
-    for (int i = 0; i < n; ++i) v[i] = lo + (hi - lo) * (i + 0.5) / n;
-    return v;
-}
+using bench::Spread;
 
 using Entry1 = host::Status (*)(void*, const void*);
 using Entry2 = host::Status (*)(void*, const void*, const void*);

@@ -11,11 +11,7 @@ namespace {
 
 using namespace boilerkit;
 
-std::vector<double> Spread(double lo, double hi, int n) {
-    std::vector<double> v(n);
-    for (int i = 0; i < n; ++i) v[i] = lo + (hi - lo) * (i + 0.5) / n;
-    return v;
-}
+using bench::Spread;
 
 // Re from 1e3 to 1e8 (log-spaced), relative roughness from 0 to 0.01,
 // including the smooth high-Reynolds cases that need the bracketed solve.

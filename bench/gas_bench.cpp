@@ -11,11 +11,7 @@ namespace {
 
 using namespace boilerkit;
 
-std::vector<double> Spread(double lo, double hi, int n) {
-    std::vector<double> v(n);
-    for (int i = 0; i < n; ++i) v[i] = lo + (hi - lo) * (i + 0.5) / n;
-    return v;
-}
+using bench::Spread;
 
 template <double (*F)(double)>
 void BM_Core(benchmark::State& state) {

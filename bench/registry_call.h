@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/records.h"
 #include "host/registry.h"
@@ -38,6 +39,13 @@ inline double CallScalar(const host::FunctionDescriptor& d, A... args) {
     [&]<std::size_t... I>(std::index_sequence<I...>) { fn(&out, p[I]...); }(
         std::make_index_sequence<sizeof...(A)>{});
     return out.real;
+}
+
+// n values spread evenly over [lo, hi], at the midpoints of n equal steps.
+inline std::vector<double> Spread(double lo, double hi, int n) {
+    std::vector<double> v(n);
+    for (int i = 0; i < n; ++i) v[i] = lo + (hi - lo) * (i + 0.5) / n;
+    return v;
 }
 
 }  // namespace boilerkit::bench

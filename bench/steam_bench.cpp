@@ -11,11 +11,7 @@ namespace {
 
 using namespace boilerkit;
 
-std::vector<double> Spread(double lo, double hi, int n) {
-    std::vector<double> v(n);
-    for (int i = 0; i < n; ++i) v[i] = lo + (hi - lo) * (i + 0.5) / n;
-    return v;
-}
+using bench::Spread;
 
 void BM_SatPressure(benchmark::State& state) {
     const auto thetas = Spread(steam::kThetaMin, 1.0, 256);

@@ -19,3 +19,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
 
 # The Windows DLLs: cross compilers, and Wine to run them.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 wine64)
+
+# What the Python module, its tests and its benchmark need (Debian's python3).
+PYTHON_PACKAGES=(python3-dev python3-numpy python3-pytest python3-matplotlib python3-setuptools
+                 python3-pip python3-venv pybind11-dev python3-pybind11 python3-iapws)

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+ensure_packages "${PYTHON_PACKAGES[@]}"  # Python module
 jobs=$(nproc)
 
 for preset in mingw64 mingw32; do
@@ -26,3 +27,10 @@ for preset in release asan; do
     echo "=== $preset: test"
     ctest --preset "$preset" -j "$jobs"
 done
+
+# --- Python module: built by the release build above; tests run with Debian's
+# interpreter (/usr/bin/python3, the one with Debian's numpy).
+echo "=== python: test"
+PYTHONPATH="$PWD/build/release/python" BOILERKIT_TOOL="$PWD/build/release/bin/boilerkit" \
+    /usr/bin/python3 -m pytest -q -p no:cacheprovider python/tests
+# --- end of the Python block

@@ -1,5 +1,6 @@
 #include "standin/standin.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -17,15 +18,29 @@ struct HostState {
     std::vector<const FunctionDescriptor*> functions;
     std::vector<std::string> messages;
     bool refuse_table = false;
-    bool refuse_allocations = false;
-    // Storage handed out by MathcadArrayAllocate during the current call.
-    std::vector<std::unique_ptr<double[]>> storage;
-    std::vector<std::unique_ptr<double*[]>> columns;
+    std::atomic<bool> refuse_allocations = false;
 };
 
 HostState& State() {
     static HostState state;
     return state;
+}
+
+// Storage handed out by MathcadArrayAllocate, kept per thread: a host may call
+// vector-result functions from several threads at once, and each thread's
+// storage must stay valid until that thread has read its result.
+struct ResultStorage {
+    std::vector<std::unique_ptr<double[]>> storage;
+    std::vector<std::unique_ptr<double*[]>> columns;
+    void Clear() {
+        storage.clear();
+        columns.clear();
+    }
+};
+
+ResultStorage& ThreadStorage() {
+    thread_local ResultStorage storage;
+    return storage;
 }
 
 }  // namespace
@@ -84,9 +99,10 @@ void Reset() {
     s.messages.clear();
     s.refuse_table = false;
     s.refuse_allocations = false;
-    s.storage.clear();
-    s.columns.clear();
+    ThreadStorage().Clear();
 }
+
+void ReleaseResultStorage() { ThreadStorage().Clear(); }
 
 namespace {
 
@@ -150,9 +166,7 @@ Result Call(const FunctionDescriptor& f, const std::vector<Value>& args, double 
         }
     }
 
-    HostState& s = State();
-    s.storage.clear();
-    s.columns.clear();
+    ThreadStorage().Clear();
     HostScalar scalar_result{std::nan(""), initial_imag};
     HostArray array_result{0, 0, nullptr, nullptr};
     out.is_array = f.result_kind == kArray;
@@ -188,8 +202,8 @@ const void* CreateUserFunction(void* /*module*/, const boilerkit::host::Function
 
 int MathcadArrayAllocate(boilerkit::host::HostArray* array, unsigned int rows, unsigned int cols,
                          int allocate_real, int allocate_imag) {
-    auto& s = standin::State();
-    if (s.refuse_allocations || rows == 0 || cols == 0) return 0;
+    if (standin::State().refuse_allocations || rows == 0 || cols == 0) return 0;
+    auto& s = standin::ThreadStorage();
     const std::size_t n = std::size_t{rows} * cols;
     auto make_columns = [&](double**& dst) {
         s.storage.push_back(std::make_unique<double[]>(n));

@@ -67,6 +67,12 @@ BOILERKIT_STANDIN_API void RefuseAllocations(bool refuse);
 // Forgets every registration and returns to the default behaviour.
 BOILERKIT_STANDIN_API void Reset();
 
+// Storage of array results is kept per thread: MathcadArrayAllocate may be
+// called from several threads at once. A thread's storage stays valid until
+// that thread's next Call, Reset or ReleaseResultStorage. A host that calls
+// entries itself (not through Call) releases it after reading each result.
+BOILERKIT_STANDIN_API void ReleaseResultStorage();
+
 // Calls a registered function through its entry. The scalar result record
 // starts as (NaN, `initial_imag`) so that callers can see what was written.
 BOILERKIT_STANDIN_API Result Call(const FunctionDescriptor& f, const std::vector<Value>& args,

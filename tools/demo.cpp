@@ -42,7 +42,12 @@ public:
             if (r.call == standin::Result::Call::kMade && r.status == 0 && !r.is_array) {
                 value = r.real;
                 char buf[64];
-                std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+                // A negative count asks for that many significant digits.
+                if (decimals < 0) {
+                    std::snprintf(buf, sizeof buf, "%.*g", -decimals, value);
+                } else {
+                    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+                }
                 text = buf;
             } else if (r.call == standin::Result::Call::kMade && r.status != 0) {
                 text = "error " + std::to_string(r.status) + ": " + standin::ErrorText(r.status);
@@ -54,7 +59,7 @@ public:
         }
         const std::string value_text = text + " " + unit;
         char line[512];
-        std::snprintf(line, sizeof line, "  %-44s %-26s %s", label, value_text.c_str(),
+        std::snprintf(line, sizeof line, "  %-44s %-28s %s", label, value_text.c_str(),
                       shown.c_str());
         out_ << line << "\n";
         return value;
@@ -90,11 +95,11 @@ int RunDemo(std::ostream& out) {
     d.Line("  H2O fraction", "rH2O(" + f + ", " + coal + ")", "um3/um3", 4);
     d.Line("  O2 fraction", "rO2(" + f + ", " + coal + ")", "um3/um3", 4);
     d.Line("fly ash in the flue gas", "CAsh(" + f + ", " + coal + ")", "kg/kg", 4);
-    d.Line("flue-gas heat capacity at 200 deg C", "CpGas(200, " + f + ", " + coal + ")", "kJ/K per kg of fuel", 3);
-    d.Line("flue-gas enthalpy at 200 deg C", "HGas(200, " + f + ", " + coal + ")", "kJ/kg", 1);
+    d.Line("flue-gas heat capacity at 200 deg C", "CpGas(200, " + f + ", " + coal + ")", "kJ/K per kg fuel", 3);
+    d.Line("flue-gas enthalpy at 200 deg C", "HGas(200, " + f + ", " + coal + ")", "kJ per kg fuel", 1);
 
     d.Heading("Flue gas as a mixture (12 % CO2, 10 % H2O, 4 % O2, rest N2) at 1000 deg C");
-    d.Line("kinematic viscosity", "ViscK(1000, 0.12, 0.10, 0.04)", "m2/s", 7);
+    d.Line("kinematic viscosity", "ViscK(1000, 0.12, 0.10, 0.04)", "m2/s", -4);
     d.Line("thermal conductivity", "MixConduct(1000, 0.12, 0.10, 0.04)", "W/(m K)", 4);
     d.Line("Prandtl number", "Prandtl(1000, 0.12, 0.10, 0.04)", "-", 3);
     d.Line("CO2 heat capacity at 1500 K", "CpSpec(15, 1500)", "J/(mol K)", 2);
@@ -126,7 +131,7 @@ int RunDemo(std::ostream& out) {
     d.Line("  dryness fraction", "x_ps(0.01, 6.75)", "-", 4);
     d.Line("riser mixture at 12 MPa, h = 1800 kJ/kg: x", "x_ph(12, 1800)", "-", 4);
     d.Line("live-steam heat capacity", "Cp(540, 11)", "kJ/(kg K)", 4);
-    d.Line("live-steam viscosity", "Visc(540, 11)", "Pa s", 9);
+    d.Line("live-steam viscosity", "Visc(540, 11)", "Pa s", -5);
     d.Line("live-steam conductivity", "Lambda(540, 11)", "W/(m K)", 5);
 
     d.Heading("Evaporator tube: d = 50 mm, eps = 0.1 mm, G = 1000 kg/(m2 s), 10 MPa, x = 0.1");

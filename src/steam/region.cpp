@@ -4,8 +4,9 @@
 // Every volume solve first runs the classic iteration of its region (start
 // interval, bisection, secant stopped on a relative step). Its result is kept
 // when it is a root on the mechanically stable branch (pressure falling as
-// volume grows): the last secant slope is negative and one Newton correction
-// at the result is within the secant's own tolerance. Otherwise a safeguarded
+// volume grows there) and one Newton correction from it stays within the
+// secant's own tolerance; so where the classic iteration converges to the
+// right root its result stands to the last bit. Otherwise a safeguarded
 // search takes over: it brackets the root of the wanted phase by a sign change,
 // stepping from the classic start in small steps (so that it cannot jump over
 // the unstable part of a near-critical isotherm), and solves inside the bracket.
@@ -58,37 +59,28 @@ struct Residual4 {
     double operator()(double chi) const { return detail::SubRegion4Pressure(a, chi) - beta; }
 };
 
-// Outcome of a classic secant: the last iterate and the slope of the secant
-// that produced it.
-struct SecantResult {
-    double x;
-    double slope;
-};
-constexpr SecantResult kNoResult{kNaN, kNaN};
-
 // Secant from the newer point x1 and the older point x0 (with their residuals)
 // until the relative change of the iterate is at most tol. A non-finite
 // iterate ends it; at the iteration bound the result is NaN.
 template <class R>
-SecantResult Secant(const R& r, double x1, double r1, double x0, double r0, double tol) {
+double Secant(const R& r, double x1, double r1, double x0, double r0, double tol) {
     for (int i = 0; i < kSteamMaxIterations; ++i) {
-        const double slope = (r1 - r0) / (x1 - x0);
         const double x = x1 - r1 * (x1 - x0) / (r1 - r0);
-        if (!std::isfinite(x)) return {x, slope};
-        if (std::fabs((x - x1) / x1) <= tol) return {x, slope};
+        if (!std::isfinite(x)) return x;
+        if (std::fabs((x - x1) / x1) <= tol) return x;
         x0 = x1;
         r0 = r1;
         x1 = x;
         r1 = r(x);
     }
-    return kNoResult;
+    return kNaN;
 }
 
 // The classic iteration of ReducedVolume: optional bisection of [lo, hi] (at
 // least one step, keeping lo while r(lo) r(mid) >= 0 holds) down to a relative
 // width tol, then the secant from hi (newer) and lo (older).
 template <class R>
-SecantResult ClassicVolume(const R& r, double lo, double hi, double bisection_tol) {
+double ClassicVolume(const R& r, double lo, double hi, double bisection_tol) {
     double rlo = r(lo), rhi = r(hi);
     if (bisection_tol > 0.0) {
         int i = 0;
@@ -102,23 +94,23 @@ SecantResult ClassicVolume(const R& r, double lo, double hi, double bisection_to
                 hi = mid;
                 rhi = rmid;
             }
-            if (++i >= kSteamMaxIterations) return kNoResult;
+            if (++i >= kSteamMaxIterations) return kNaN;
         } while (std::fabs((hi - lo) / lo) > bisection_tol);
     }
     return Secant(r, hi, rhi, lo, rlo, kSecantTolerance);
 }
 
-// Is the classic result a root on the stable branch? The slope is taken
-// afresh at the result (the secant's own last slope can come from a wild pair
-// of iterates), and one Newton correction from the result must lie within the
+// Is the classic result x a root on the stable branch? The slope is taken
+// afresh at x (the secant's own last slope can come from a wild pair of
+// iterates far apart), and one Newton correction from x must lie within the
 // iteration's tolerance. Two residual evaluations.
 template <class R>
-bool IsStableRoot(const R& r, const SecantResult& s, double tol) {
-    if (!std::isfinite(s.x) || !(s.x > 0.0)) return false;
+bool IsStableRoot(const R& r, double x, double tol) {
+    if (!std::isfinite(x) || !(x > 0.0)) return false;
     constexpr double kProbe = 1e-6;
-    const double rx = r(s.x);
-    const double slope = (r(s.x * (1.0 + kProbe)) - rx) / (s.x * kProbe);
-    return slope < 0.0 && std::fabs(rx) <= tol * s.x * -slope;
+    const double rx = r(x);
+    const double slope = (r(x * (1.0 + kProbe)) - rx) / (x * kProbe);
+    return slope < 0.0 && std::fabs(rx) <= tol * x * -slope;
 }
 
 // Solves r = 0 inside [a, b], whose residuals ra, rb have opposite signs, by
@@ -211,7 +203,7 @@ double SatLiquidVolume3(const Residual3& r) {
     else if (x0 <= kSat3Lower) x0 = kSat3Lower;
 
     double a = x0, ra = r(a), b = x0, rb = ra;
-    SecantResult s = kNoResult;
+    double s = kNaN;
     bool found = false;
     for (int i = 0; i < kSteamMaxIterations && !found; ++i) {
         if (a > kSat3Lower) {
@@ -236,7 +228,7 @@ double SatLiquidVolume3(const Residual3& r) {
         }
         if (a <= kSat3Lower && b >= kSat3Upper) break;
     }
-    if (found && IsStableRoot(r, s, 0.0001)) return s.x;
+    if (found && IsStableRoot(r, s, 0.0001)) return s;
     // No sign change on [L, U] (just below 644.5 K the liquid root lies just
     // above U), or the secant ended on the unstable branch: search for the
     // dense root upward from L, beyond U if need be.
@@ -265,8 +257,8 @@ double SatLiquidVolume2Classic(const Residual2& r) {
             a = mid;
         }
     }
-    const SecantResult s = Secant(r, a, r(a), b, rb, kSecantTolerance);
-    return IsStableRoot(r, s, kSecantTolerance) ? s.x : kNaN;
+    const double s = Secant(r, a, r(a), b, rb, kSecantTolerance);
+    return IsStableRoot(r, s, kSecantTolerance) ? s : kNaN;
 }
 
 double SatLiquidVolume2(const Residual2& r) {
@@ -283,8 +275,8 @@ double SatVapourVolume2(const Residual2& r) {
     const double theta = r.a.theta, beta = r.beta;
     const double x0 = VapourVolumeEstimate(beta, theta);
     const double x1 = std::fmax(0.95 * x0, 0.9928502772870662);
-    const SecantResult s = Secant(r, x0, r(x0), x1, r(x1), 0.0001);
-    if (IsStableRoot(r, s, 0.0001) && s.x > kSat2Lower) return s.x;
+    const double s = Secant(r, x0, r(x0), x1, r(x1), 0.0001);
+    if (IsStableRoot(r, s, 0.0001) && s > kSat2Lower) return s;
     return VapourRoot(r, x0, kSat2Lower);
 }
 
@@ -315,8 +307,8 @@ namespace {
 
 double VolumeHot(const Residual4& r) {
     const double lo = 1.3706625, hi = lo + 0.5 / r.beta;
-    const SecantResult s = ClassicVolume(r, lo, hi, 0.0);
-    if (IsStableRoot(r, s, kSecantTolerance)) return s.x;
+    const double s = ClassicVolume(r, lo, hi, 0.0);
+    if (IsStableRoot(r, s, kSecantTolerance)) return s;
     // At high pressure just above 823.15 K the start interval lies above the
     // root: search downward from it. Above 823.15 K the isotherms have no
     // loop, so the search may take long steps.
@@ -326,15 +318,15 @@ double VolumeHot(const Residual4& r) {
 double VolumeVapour(const Residual2& r) {
     const double theta = r.a.theta, beta = r.beta;
     const double lo = VapourVolumeEstimate(beta, theta), hi = lo + 0.1;
-    const SecantResult s = ClassicVolume(r, lo, hi, 0.1);
-    if (IsStableRoot(r, s, kSecantTolerance) && s.x > kChiB) return s.x;
+    const double s = ClassicVolume(r, lo, hi, 0.1);
+    if (IsStableRoot(r, s, kSecantTolerance) && s > kChiB) return s;
     return VapourRoot(r, hi, kChiB);
 }
 
 double VolumeNearCritical23(const Residual2& r) {
     const double lo = kChiB, hi = kChiB + 1.0 / (r.beta * r.beta);
-    const SecantResult s = ClassicVolume(r, lo, hi, 0.0);
-    if (IsStableRoot(r, s, kSecantTolerance) && s.x >= kChiB) return s.x;
+    const double s = ClassicVolume(r, lo, hi, 0.0);
+    if (IsStableRoot(r, s, kSecantTolerance) && s >= kChiB) return s;
     // Near the critical point the secant stalls on the flat isotherm. The
     // residual changes sign once above the boundary isochore, where it is
     // positive: search upward from there.
@@ -356,8 +348,8 @@ double VolumeNearCritical21(const Residual2& r) {
         hi = SatLiquidVolume2Classic({detail::SubRegion2AtTheta(theta_s), beta});
     }
     if (!std::isfinite(hi)) hi = detail::kSatLiquidVolumeAtEnd;
-    const SecantResult s = ClassicVolume(r, kChiB, hi, 0.0001);
-    if (IsStableRoot(r, s, kSecantTolerance) && s.x >= kChiB) return s.x;
+    const double s = ClassicVolume(r, kChiB, hi, 0.0001);
+    if (IsStableRoot(r, s, kSecantTolerance) && s >= kChiB) return s;
     return DenseRoot(r, kChiB, 2.0);
 }
 
@@ -385,8 +377,8 @@ double VolumeDense(const Residual3& r, int code) {
         tol = 0.001;
     }
     if (std::isfinite(hi)) {
-        const SecantResult s = ClassicVolume(r, lo, hi, tol);
-        if (IsStableRoot(r, s, kSecantTolerance) && s.x < kDenseLimit) return s.x;
+        const double s = ClassicVolume(r, lo, hi, tol);
+        if (IsStableRoot(r, s, kSecantTolerance) && s < kDenseLimit) return s;
     }
     // Near 340 deg C the start pair can bracket both the liquid and the
     // unstable root: search for the dense root from lo.

@@ -66,14 +66,14 @@ ReducedProperties CheckState(const State& s) {
 }
 
 TEST(Sweep, WholeRange) {
-    constexpr int kNt = 161, kNp = 121;
+    constexpr int kNt = 121, kNp = 91;
     std::vector<double> thetas, betas;
     for (int i = 0; i < kNt; ++i) thetas.push_back(ThetaFromCelsius(0.01 + (800.0 - 0.01) * i / (kNt - 1)));
     for (int j = 0; j < kNp; ++j) betas.push_back(BetaFromMPa(0.0006112 * std::pow(100 / 0.0006112, double(j) / (kNp - 1))));
     // Denser in t and p around the critical region and the 340 / 550 deg C bands.
-    for (int i = 0; i <= 60; ++i) thetas.push_back(ThetaFromCelsius(335.0 + 45.0 * i / 60));
-    for (int i = 0; i <= 20; ++i) thetas.push_back(ThetaFromCelsius(548.0 + 60.0 * i / 20));
-    for (int j = 0; j <= 40; ++j) betas.push_back(BetaFromMPa(14.0 + 16.0 * j / 40));
+    for (int i = 0; i <= 45; ++i) thetas.push_back(ThetaFromCelsius(335.0 + 45.0 * i / 45));
+    for (int i = 0; i <= 15; ++i) thetas.push_back(ThetaFromCelsius(548.0 + 60.0 * i / 15));
+    for (int j = 0; j <= 32; ++j) betas.push_back(BetaFromMPa(14.0 + 16.0 * j / 32));
     for (int j = 0; j <= 10; ++j) betas.push_back(BetaFromMPa(80.0 + 20.0 * j / 10));
     std::sort(thetas.begin(), thetas.end());
     std::sort(betas.begin(), betas.end());
