@@ -10,11 +10,13 @@
 #include <cmath>
 
 #include "boilerkit/steam.h"
+#include "boilerkit/steam_transport.h"
 #include "tables/transcripts/steam_region1.h"
 #include "tables/transcripts/steam_region2.h"
 #include "tables/transcripts/steam_region3.h"
 #include "tables/transcripts/steam_region4.h"
 #include "tables/transcripts/steam_saturation.h"
+#include "tables/transcripts/steam_transport.h"
 
 namespace {
 
@@ -309,6 +311,22 @@ TEST(SteamFormula, VapourVolumeEstimate) {
                          theta / beta * r2::kVapourVolumeIdeal[2];
       EXPECT_NEAR(st::VapourVolumeEstimate(beta, theta), chi, 1e-11 * std::fabs(chi) + 1e-11) << t << " " << p;
     }
+  }
+}
+
+TEST(SteamFormula, ViscosityCorrelation) {
+  namespace tp = transcript::transport;
+  struct State { double t, v; };
+  for (const State& s : {State{273.16, 0.001}, State{373.15, 0.001043}, State{373.15, 1.67}, State{600, 0.0015},
+                         State{647, 0.003}, State{673.15, 0.0264}, State{1073.15, 0.005}}) {
+    const double tr = s.t / tp::kTransportReference[0], rho = tp::kTransportReference[1] / s.v;
+    const double* a = tp::kViscosityA;
+    const double mu0 = std::sqrt(tr) / (a[0] + a[1] / tr + a[2] / (tr * tr) + a[3] / (tr * tr * tr));
+    double sum = 0;
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 5; ++j) sum += tp::kViscosityB[i][j] * std::pow(1 / tr - 1, i) * std::pow(rho - 1, j);
+    const double mu = 1e-6 * mu0 * std::exp(rho * sum);
+    EXPECT_NEAR(boilerkit::steam::ViscosityTV(s.t, s.v), mu, 1e-13 * mu) << s.t << " " << s.v;
   }
 }
 
