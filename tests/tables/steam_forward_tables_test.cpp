@@ -5,6 +5,7 @@
 
 #include "boilerkit/steam.h"
 #include "steam/equation_tables.h"
+#include "steam/saturation_tables.h"
 #include "tables/compare.h"
 #include "tables/transcripts/steam_boundaries.h"
 #include "tables/transcripts/steam_region1.h"
@@ -43,10 +44,9 @@ TEST(SteamTables, ScalesAndFixedPoints) {
 
 TEST(SteamTables, SaturationSeries) {
   namespace sat = transcript::saturation;
-  tables_test::ExpectSameSourceTable("src/steam/saturation.cpp", "kSatPressureSeries",
-                                     sat::kSatPressureSeries);
-  tables_test::ExpectSameSourceTable("src/steam/saturation.cpp", "kSatTemperaturePolynomial",
-                                     sat::kSatTemperatureSeries);
+  ExpectSameTable("kSatPressureSeries", prod::kSatPressureSeries, sat::kSatPressureSeries);
+  ExpectSameTable("kSatTemperaturePolynomial", prod::kSatTemperaturePolynomial,
+                  sat::kSatTemperatureSeries);
 }
 
 TEST(SteamTables, SubRegion1) {
