@@ -15,21 +15,10 @@ using namespace boilerkit;
 using host::HostArray;
 using host::HostScalar;
 
-// A host array over a row of values.
-struct Row {
-    explicit Row(std::vector<double> v) : values(std::move(v)), columns(values.size()) {
-        for (std::size_t i = 0; i < values.size(); ++i) columns[i] = &values[i];
-        array = {1, static_cast<std::uint32_t>(values.size()), columns.data(), nullptr};
-    }
-    std::vector<double> values;
-    std::vector<double*> columns;
-    HostArray array;
-};
-
 // Fuels spread over plausible analyses: solid fuels, fuel gases of 11 and 12
 // elements.
-std::vector<Row> Fuels() {
-    std::vector<Row> fuels;
+std::vector<standin::HostRow> Fuels() {
+    std::vector<standin::HostRow> fuels;
     for (int i = 0; i < 8; ++i) {
         const double c = 0.35 + 0.05 * i;
         fuels.emplace_back(std::vector<double>{0.25 - 0.02 * i, 0.25 - 0.02 * i, c,
@@ -118,7 +107,7 @@ BENCHMARK_CAPTURE(BM_OfTF, HGas, "HGas");
 void BM_PlainHeat(benchmark::State& state, const char* name, std::vector<double> fuel,
                   bool biomass) {
     const auto& d = bench::Registered(name);
-    Row row(std::move(fuel));
+    standin::HostRow row(std::move(fuel));
     const auto ts = Spread(0, 1500, 256);
     std::vector<HostScalar> t(ts.size());
     for (std::size_t k = 0; k < ts.size(); ++k) t[k] = {ts[k], 0};

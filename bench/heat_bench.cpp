@@ -10,6 +10,7 @@
 
 #include "host/records.h"
 #include "registry_call.h"
+#include "standin/standin.h"
 
 namespace {
 
@@ -22,17 +23,6 @@ constexpr std::size_t kN = 256;
 double Spread(double lo, double hi, std::size_t i, std::size_t stride = 1) {
     return lo + (hi - lo) * ((i * stride) % kN + 0.5) / kN;
 }
-
-// A 1 x 8 host array holding the solid fuel of the examples.
-struct FuelArgument {
-    std::array<double, 8> values{0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.01, 0.9};
-    std::array<double*, 8> columns{};
-    host::HostArray array{};
-    FuelArgument() {
-        for (std::size_t i = 0; i < 8; ++i) columns[i] = &values[i];
-        array = {1, 8, columns.data(), nullptr};
-    }
-};
 
 // Calls a function of scalars followed by one fuel array; returns the real part.
 template <std::size_t N>
@@ -66,7 +56,8 @@ void RunScalars(benchmark::State& state, const char* name, Args args) {
 template <typename Args>
 void RunWithFuel(benchmark::State& state, const char* name, Args args) {
     const auto& f = bench::Registered(name);
-    const FuelArgument fuel;
+    // The solid fuel of the examples.
+    const standin::HostRow fuel({0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.01, 0.9});
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(CallWithFuel(f, args(i++ % kN), fuel.array));
 }

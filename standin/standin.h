@@ -41,6 +41,24 @@ struct BOILERKIT_STANDIN_API Value {
     static Value Matrix(std::uint32_t rows, std::uint32_t cols, std::vector<double> column_major);
 };
 
+// A 1 x N host array record over its own copy of a row of values, for callers
+// that hand records to an entry directly (benchmarks, record-level tests).
+// Movable (the column pointers stay valid), not copyable.
+struct HostRow {
+    explicit HostRow(std::vector<double> v) : values(std::move(v)), columns(values.size()) {
+        for (std::size_t i = 0; i < values.size(); ++i) columns[i] = &values[i];
+        array = {1, static_cast<std::uint32_t>(values.size()), columns.data(), nullptr};
+    }
+    HostRow(HostRow&&) = default;
+    HostRow& operator=(HostRow&&) = default;
+    HostRow(const HostRow&) = delete;
+    HostRow& operator=(const HostRow&) = delete;
+
+    std::vector<double> values;
+    std::vector<double*> columns;
+    boilerkit::host::HostArray array;
+};
+
 // Outcome of one call.
 struct Result {
     enum class Call { kMade, kWrongArgumentCount, kWrongArgumentKind };

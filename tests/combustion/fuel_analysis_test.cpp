@@ -27,19 +27,8 @@ const std::vector<double> kMethane = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const std::vector<double> kMixedGas = {0.50,  0.25, 0.02, 0.01, 0.005, 0.004,
                                        0.001, 0.08, 0.07, 0.05, 0.01};
 
-// A host array over the values, for ReadFuelVector.
-struct Row {
-    explicit Row(std::vector<double> v) : values(std::move(v)), columns(values.size()) {
-        for (std::size_t i = 0; i < values.size(); ++i) columns[i] = &values[i];
-        array = {1, static_cast<std::uint32_t>(values.size()), columns.data(), nullptr};
-    }
-    std::vector<double> values;
-    std::vector<double*> columns;
-    boilerkit::host::HostArray array;
-};
-
 void Load(const std::vector<double>& v, FuelVector& fv) {
-    Row row(v);
+    standin::HostRow row(v);
     boilerkit::host::ReadFuelVector(&row.array, fv);
 }
 
@@ -64,7 +53,7 @@ TEST(FuelVector, CountInSlotZeroAndNothingPastTheCapacity) {
     for (std::size_t i = 0; i < long_row.size(); ++i) long_row[i] = 100 + i;
 
     Guarded g{-1, {}, -2};
-    Row row(long_row);
+    standin::HostRow row(long_row);
     boilerkit::host::ReadFuelVector(&row.array, g.fv);
     EXPECT_EQ(g.before, -1);
     EXPECT_EQ(g.after, -2);
