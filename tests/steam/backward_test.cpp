@@ -10,6 +10,7 @@
 #include "boilerkit/steam.h"
 #include "boilerkit/steam_backward.h"
 #include "support/plugin.h"
+#include "support/rounding.h"
 
 namespace {
 
@@ -17,12 +18,7 @@ using namespace boilerkit::steam;
 using boilerkit::testing::CallScalars;
 using boilerkit::testing::Value;
 
-// |value - ref| within half a unit of the last of `digits` significant digits.
-::testing::AssertionResult Rounds(double value, double ref, int digits = 3) {
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(ref))) - digits + 1);
-    if (std::fabs(value - ref) <= 0.5 * unit * (1.0 + 1e-9)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << value << " does not round to " << ref;
-}
+using boilerkit::testing::Rounds;
 
 double H(double t, double p) { return Value("h_tp", {t, p}); }  // [kJ/kg]
 double S(double t, double p) { return Value("s_tp", {t, p}); }  // [kJ/(kg K)]

@@ -10,6 +10,7 @@
 #include "boilerkit/steam_transport.h"
 #include "steam/transport_tables.h"
 #include "support/plugin.h"
+#include "support/rounding.h"
 
 namespace {
 
@@ -17,11 +18,7 @@ using namespace boilerkit::steam;
 using boilerkit::testing::CallScalars;
 using boilerkit::testing::Value;
 
-::testing::AssertionResult Rounds(double value, double ref, int digits = 3) {
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(ref))) - digits + 1);
-    if (std::fabs(value - ref) <= 0.5 * unit * (1.0 + 1e-9)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << value << " does not round to " << ref;
-}
+using boilerkit::testing::Rounds;
 
 TEST(TransportReference, Table) {
     struct Case {
