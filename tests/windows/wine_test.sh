@@ -30,11 +30,43 @@ if [ -z "$wine" ]; then
     echo "FAIL Wine is not installed: the Windows build cannot be run here"
     exit 1
 fi
+wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver || echo true)
 export WINEPREFIX=$(mktemp -d)
 export WINEDEBUG=-all
-trap 'wineserver -k >/dev/null 2>&1; rm -rf "$WINEPREFIX"' EXIT
-if ! probe=$("$wine" "$win/bin/boilerkit.exe" --version 2>/dev/null) || [[ "$probe" != boilerkit* ]]; then
-    echo "FAIL Wine cannot run boilerkit.exe on this machine (got: ${probe:-nothing})"
+winelog=$(mktemp)
+trap '"$wineserver" -k >/dev/null 2>&1; rm -rf "$WINEPREFIX" "$winelog"' EXIT
+
+# What a failure to start Wine looks like on this machine, for the log.
+report_wine() {
+    echo "--- wine: $wine ($("$wine" --version 2>&1 | head -1)); kernel $(uname -r); uid $(id -u)"
+    echo "--- prefix $WINEPREFIX: $(df -h "$WINEPREFIX" 2>&1 | tail -1)"
+    echo "--- what Wine printed:"
+    tail -n 20 "$winelog"
+}
+
+# The first start builds the prefix (several seconds) and may meet a
+# wineserver still settling, so the probe gets a few bounded attempts.
+probe_attempts=3
+probe=""
+for ((attempt = 1; attempt <= probe_attempts; attempt++)); do
+    probe=$(timeout 300 "$wine" "$win/bin/boilerkit.exe" --version 2>>"$winelog") || true
+    [[ "$probe" == boilerkit* ]] && break
+    "$wineserver" -w >/dev/null 2>&1 || true
+    sleep 1
+done
+if [[ "$probe" != boilerkit* ]]; then
+    # Tell a machine that cannot run Wine at all from a build that Wine cannot
+    # run: Wine's own command interpreter needs nothing of this project.
+    builtin=$(timeout 300 "$wine" cmd /c echo wine-runs 2>>"$winelog" | tr -d '\r') || true
+    report_wine
+    if [ "$builtin" != wine-runs ]; then
+        echo "SKIP Wine cannot run Windows programs on this machine (not even its own cmd);" \
+             "the import tables above were checked, the Windows build was not run"
+        [ "$fail" -eq 0 ] && exit 77
+        exit 1
+    fi
+    echo "FAIL Wine runs its own programs but not boilerkit.exe (got: ${probe:-nothing})"
     exit 1
 fi
 
