@@ -17,9 +17,8 @@ ensure_packages() {
 # What every native build needs.
 BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev)
 
-# The Windows DLLs: cross compilers, and Wine to run them (with its preloader,
-# which reserves Wine's address ranges before anything else is mapped).
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 wine64 wine64-preloader)
+# The Windows DLLs: cross compilers, and Wine to run them.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 wine64)
 
 # What the Python module, its tests and its benchmark need (Debian's python3).
 PYTHON_PACKAGES=(python3-dev python3-numpy python3-pytest python3-matplotlib python3-setuptools

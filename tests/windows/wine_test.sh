@@ -32,15 +32,22 @@ if [ -z "$wine" ]; then
 fi
 wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver || echo true)
-export WINEPREFIX=$(mktemp -d)
+# A fresh prefix and a home of its own in one temporary folder: Wine reads its
+# user's home at start and crashes where there is none (a CI user with no HOME
+# and no passwd entry), and nothing of the caller's home is touched.
+scratch=$(mktemp -d) || { echo "FAIL no temporary folder for Wine"; exit 1; }
+export WINEPREFIX="$scratch/prefix"
+export HOME="$scratch/home"
 export WINEDEBUG=-all
-winelog=$(mktemp)
-trap '"$wineserver" -k >/dev/null 2>&1; rm -rf "$WINEPREFIX" "$winelog"' EXIT
+mkdir -p "$HOME"
+winelog="$scratch/wine.log"
+: > "$winelog"
+trap '"$wineserver" -k >/dev/null 2>&1; rm -rf "$scratch"' EXIT
 
 # What a failure to start Wine looks like on this machine, for the log.
 report_wine() {
     echo "--- wine: $wine ($("$wine" --version 2>&1 | head -1)); kernel $(uname -r); uid $(id -u)"
-    echo "--- prefix $WINEPREFIX: $(df -h "$WINEPREFIX" 2>&1 | tail -1)"
+    echo "--- prefix $WINEPREFIX, home $HOME: $(df -h "$WINEPREFIX" 2>&1 | tail -1)"
     echo "--- what Wine printed:"
     tail -n 20 "$winelog"
 }
@@ -50,7 +57,8 @@ report_wine() {
 probe_attempts=3
 probe=""
 for ((attempt = 1; attempt <= probe_attempts; attempt++)); do
-    probe=$(timeout 300 "$wine" "$win/bin/boilerkit.exe" --version 2>>"$winelog") || true
+    probe=$(timeout 300 "$wine" "$win/bin/boilerkit.exe" --version 2>>"$winelog") \
+        || echo "(attempt $attempt: exit status $?)" >> "$winelog"
     [[ "$probe" == boilerkit* ]] && break
     "$wineserver" -w >/dev/null 2>&1 || true
     sleep 1
@@ -61,9 +69,8 @@ if [[ "$probe" != boilerkit* ]]; then
     builtin=$(timeout 300 "$wine" cmd /c echo wine-runs 2>>"$winelog" | tr -d '\r') || true
     report_wine
     if [ "$builtin" != wine-runs ]; then
-        echo "SKIP Wine cannot run Windows programs on this machine (not even its own cmd);" \
-             "the import tables above were checked, the Windows build was not run"
-        [ "$fail" -eq 0 ] && exit 77
+        echo "FAIL Wine cannot run Windows programs on this machine, not even its own cmd:" \
+             "the Windows build was not run"
         exit 1
     fi
     echo "FAIL Wine runs its own programs but not boilerkit.exe (got: ${probe:-nothing})"
