@@ -8,6 +8,12 @@ source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 ensure_packages "${PYTHON_PACKAGES[@]}"  # Python module
 jobs=$(nproc)
+# A CI runner may give a user with no home; matplotlib (and Wine) need one.
+if [ -z "${HOME:-}" ] || [ ! -d "$HOME" ] || [ ! -w "$HOME" ]; then
+    HOME=$(mktemp -d)
+    export HOME
+    trap 'rm -rf "$HOME"' EXIT
+fi
 
 for preset in mingw64 mingw32; do
     echo "=== $preset: build"
