@@ -2,6 +2,7 @@
 #include "boilerkit/heat.h"
 #include "heat/user.h"
 #include "host/args.h"
+#include "host/ranges.h"
 
 namespace boilerkit::user {
 
@@ -60,10 +61,8 @@ Status Alfar(HostScalar* result, const HostScalar* tg, const HostScalar* tsurf,
 
 Status Alfa2(HostScalar* result, const HostScalar* t_arg, const HostScalar* p_arg,
              const HostScalar* vel, const HostScalar* dw) {
-    const double t = ReadScalar(t_arg);
-    if (!InRange(t, 0.01, 800.0)) return kTemperatureRange;
-    const double p = ReadScalar(p_arg);
-    if (!InRange(p, 0.0006112, 100.0)) return kPressureRange;
+    const double t = ReadScalar(t_arg), p = ReadScalar(p_arg);
+    if (const Status s = CheckTemperaturePressure(t, p); s != kOk) return s;
     return WriteScalar(result, TubeConvectionWater(t, p, ReadScalar(vel), ReadScalar(dw)));
 }
 

@@ -4,6 +4,7 @@
 #include "boilerkit/steam.h"
 #include "boilerkit/steam_backward.h"
 #include "host/args.h"
+#include "host/ranges.h"
 #include "steam/user.h"
 
 namespace boilerkit::user {
@@ -13,16 +14,13 @@ using namespace steam;
 
 namespace {
 
-constexpr double kPressureMin = 0.0006112;  // [MPa]
-constexpr double kPressureMax = 100.0;      // [MPa]
-
 // Reads p [MPa] and the second argument (h [kJ/kg] or s [kJ/(kg K)], not
 // checked), refuses p outside the range, and writes f(p, 1000 x) * scale.
 Status PressureAnd(HostScalar* result, const HostScalar* p_arg, const HostScalar* x_arg,
                    double (*f)(double, double), double scale) {
     const double p = ReadScalar(p_arg);
     const double x = ReadScalar(x_arg);
-    if (!InRange(p, kPressureMin, kPressureMax)) return kPressureRange;
+    if (const Status s = CheckPressure(p); s != kOk) return s;
     return WriteScalar(result, f(p, 1000.0 * x) * scale);
 }
 
@@ -31,7 +29,7 @@ Status TemperatureAnd(HostScalar* result, const HostScalar* t_arg, const HostSca
                       double (*f)(double, double), double scale) {
     const double t = ReadScalar(t_arg);
     const double v = ReadScalar(v_arg);
-    if (!InRange(t, 0.01, 800.0)) return kTemperatureRange;
+    if (const Status s = CheckTemperature(t); s != kOk) return s;
     return WriteScalar(result, f(t, v) * scale);
 }
 

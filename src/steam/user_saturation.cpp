@@ -1,6 +1,7 @@
 // User functions of the saturation line.
 #include "boilerkit/steam.h"
 #include "host/args.h"
+#include "host/ranges.h"
 #include "steam/user.h"
 
 namespace boilerkit::user {
@@ -10,13 +11,13 @@ using namespace steam;
 
 Status pSat(HostScalar* result, const HostScalar* t_arg) {
     const double t = ReadScalar(t_arg);
-    if (!InRange(t, 0.01, 374.12)) return kSatTemperatureRange;
+    if (const Status s = CheckSatTemperature(t); s != kOk) return s;
     return WriteScalar(result, MPaFromBeta(SatPressure(ThetaFromCelsius(t))));
 }
 
 Status tSat(HostScalar* result, const HostScalar* p_arg) {
     const double p = ReadScalar(p_arg);
-    if (!InRange(p, 0.0006112, 22.115)) return kSatPressureRange;
+    if (const Status s = CheckSatPressure(p); s != kOk) return s;
     return WriteScalar(result, CelsiusFromTheta(SatTemperature(BetaFromMPa(p))));
 }
 

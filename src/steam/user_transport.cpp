@@ -1,6 +1,7 @@
 // User functions of the transport properties and heat capacity of water and steam.
 #include "boilerkit/steam_transport.h"
 #include "host/args.h"
+#include "host/ranges.h"
 #include "steam/user.h"
 
 namespace boilerkit::user {
@@ -10,11 +11,10 @@ using namespace steam;
 
 namespace {
 
-// The saturated-phase transport functions accept t only up to 374 deg C
-// (error 1 still names 374.12).
+// The saturated-phase transport functions accept t only up to 374 deg C.
 Status Saturated(HostScalar* result, const HostScalar* t_arg, double (*f)(double), double scale) {
     const double t = ReadScalar(t_arg);
-    if (!InRange(t, 0.01, 374.0)) return kSatTemperatureRange;
+    if (const Status s = CheckSatTemperature(t, kSatTransportTemperatureMax); s != kOk) return s;
     return WriteScalar(result, f(t) * scale);
 }
 
@@ -22,8 +22,7 @@ Status AtTP(HostScalar* result, const HostScalar* t_arg, const HostScalar* p_arg
             double (*f)(double, double), double scale) {
     const double t = ReadScalar(t_arg);
     const double p = ReadScalar(p_arg);
-    if (!InRange(t, 0.01, 800.0)) return kTemperatureRange;
-    if (!InRange(p, 0.0006112, 100.0)) return kPressureRange;
+    if (const Status s = CheckTemperaturePressure(t, p); s != kOk) return s;
     return WriteScalar(result, f(t, p) * scale);
 }
 
@@ -61,7 +60,7 @@ Status Lambda(HostScalar* result, const HostScalar* t, const HostScalar* p) {
 Status Visc_ph(HostScalar* result, const HostScalar* p_arg, const HostScalar* h_arg) {
     const double p = ReadScalar(p_arg);
     const double h = ReadScalar(h_arg);
-    if (!InRange(p, 0.0006112, 100.0)) return kPressureRange;
+    if (const Status s = CheckPressure(p); s != kOk) return s;
     return WriteScalar(result, ViscosityPH(p, 1000.0 * h));
 }
 
