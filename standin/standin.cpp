@@ -107,29 +107,28 @@ void ReleaseResultStorage() { ThreadStorage().Clear(); }
 namespace {
 
 template <std::size_t... I>
-Status Invoke(boilerkit::host::GenericEntry e, void* r, const void* const* a,
-              std::index_sequence<I...>) {
+Status InvokeWith(boilerkit::host::GenericEntry e, void* r, const void* const* a,
+                  std::index_sequence<I...>) {
     using Fn = Status (*)(void*, decltype((void)I, static_cast<const void*>(nullptr))...);
     return reinterpret_cast<Fn>(e)(r, a[I]...);
 }
 
-Status Dispatch(boilerkit::host::GenericEntry e, void* r, const void* const* a, std::size_t n) {
-    switch (n) {
-        case 1: return Invoke(e, r, a, std::make_index_sequence<1>{});
-        case 2: return Invoke(e, r, a, std::make_index_sequence<2>{});
-        case 3: return Invoke(e, r, a, std::make_index_sequence<3>{});
-        case 4: return Invoke(e, r, a, std::make_index_sequence<4>{});
-        case 5: return Invoke(e, r, a, std::make_index_sequence<5>{});
-        case 6: return Invoke(e, r, a, std::make_index_sequence<6>{});
-        case 7: return Invoke(e, r, a, std::make_index_sequence<7>{});
-        case 8: return Invoke(e, r, a, std::make_index_sequence<8>{});
-        case 9: return Invoke(e, r, a, std::make_index_sequence<9>{});
-        case 10: return Invoke(e, r, a, std::make_index_sequence<10>{});
-        default: return -1;
-    }
+template <std::size_t N>
+Status InvokeFixed(boilerkit::host::GenericEntry e, void* r, const void* const* a) {
+    return InvokeWith(e, r, a, std::make_index_sequence<N>{});
 }
 
+constexpr EntryInvoker kInvokers[kMaxArguments + 1] = {
+    nullptr,         &InvokeFixed<1>, &InvokeFixed<2>, &InvokeFixed<3>, &InvokeFixed<4>,
+    &InvokeFixed<5>, &InvokeFixed<6>, &InvokeFixed<7>, &InvokeFixed<8>, &InvokeFixed<9>,
+    &InvokeFixed<10>};
+static_assert(kMaxArguments == 10, "one invoker for each argument count");
+
 }  // namespace
+
+EntryInvoker InvokerFor(std::size_t count) {
+    return count >= 1 && count <= kMaxArguments ? kInvokers[count] : nullptr;
+}
 
 Result Call(const FunctionDescriptor& f, const std::vector<Value>& args, double initial_imag) {
     Result out;
@@ -171,7 +170,7 @@ Result Call(const FunctionDescriptor& f, const std::vector<Value>& args, double 
     HostArray array_result{0, 0, nullptr, nullptr};
     out.is_array = f.result_kind == kArray;
     void* result = out.is_array ? static_cast<void*>(&array_result) : &scalar_result;
-    out.status = Dispatch(f.entry, result, argp, args.size());
+    out.status = InvokerFor(args.size())(f.entry, result, argp);
     if (out.is_array) {
         for (std::uint32_t c = 0; array_result.real != nullptr && c < array_result.cols; ++c) {
             out.row.push_back(array_result.real[c][0]);

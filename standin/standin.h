@@ -91,6 +91,14 @@ BOILERKIT_STANDIN_API void Reset();
 // entries itself (not through Call) releases it after reading each result.
 BOILERKIT_STANDIN_API void ReleaseResultStorage();
 
+// Calls a descriptor's entry with `count` argument pointers, as the host does:
+// the entry's own signature, result record first. Null outside 1 ..
+// kMaxArguments. For callers that build the records themselves and call one
+// entry many times.
+using EntryInvoker = Status (*)(boilerkit::host::GenericEntry entry, void* result,
+                                const void* const* args);
+BOILERKIT_STANDIN_API EntryInvoker InvokerFor(std::size_t count);
+
 // Calls a registered function through its entry. The scalar result record
 // starts as (NaN, `initial_imag`) so that callers can see what was written.
 BOILERKIT_STANDIN_API Result Call(const FunctionDescriptor& f, const std::vector<Value>& args,

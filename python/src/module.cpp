@@ -43,25 +43,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t kBlock = 1024;
 constexpr std::size_t kMinPerThread = 4096;
 
-// Calling an entry with N argument pointers.
-using Invoker = Status (*)(GenericEntry, void*, const void* const*);
-
-template <std::size_t... I>
-Status InvokeWith(GenericEntry e, void* r, const void* const* a, std::index_sequence<I...>) {
-    using Fn = Status (*)(void*, decltype((void)I, static_cast<const void*>(nullptr))...);
-    return reinterpret_cast<Fn>(e)(r, a[I]...);
-}
-
-template <std::size_t N>
-Status InvokeFixed(GenericEntry e, void* r, const void* const* a) {
-    return InvokeWith(e, r, a, std::make_index_sequence<N>{});
-}
-
-constexpr Invoker kInvokers[kMaxArguments + 1] = {
-    nullptr,         &InvokeFixed<1>, &InvokeFixed<2>, &InvokeFixed<3>, &InvokeFixed<4>,
-    &InvokeFixed<5>, &InvokeFixed<6>, &InvokeFixed<7>, &InvokeFixed<8>, &InvokeFixed<9>,
-    &InvokeFixed<10>};
-
 // One argument of an array call.
 struct Argument {
     bool vector = false;
@@ -74,7 +55,7 @@ struct Argument {
 
 struct Plan {
     GenericEntry entry = nullptr;
-    Invoker invoke = nullptr;
+    standin::EntryInvoker invoke = nullptr;
     std::vector<Argument> args;
     bool vector_result = false;
     std::size_t width = 0;  // columns of a vector result
@@ -212,7 +193,7 @@ py::tuple CallArray(std::size_t position, const py::list& args, std::size_t n, s
     if (args.size() != f.argument_count) throw py::value_error("wrong number of arguments");
     Plan p;
     p.entry = f.entry;
-    p.invoke = kInvokers[f.argument_count];
+    p.invoke = standin::InvokerFor(f.argument_count);
     p.vector_result = f.result_kind == kArray;
     std::vector<DoubleArray> keep;  // holds converted arrays alive during the call
     keep.reserve(args.size());
@@ -322,7 +303,7 @@ py::tuple CallScalar(std::size_t position, const py::sequence& args) {
             pointers[k] = &scalars[k];
         }
     }
-    const Invoker invoke = kInvokers[f.argument_count];
+    const standin::EntryInvoker invoke = standin::InvokerFor(f.argument_count);
     if (f.result_kind != kArray) {
         HostScalar out{kNaN, 0.0};
         Status s;
