@@ -84,11 +84,11 @@ double TubeConvectionGas(double tg, double vel, double r, double dw) {
 }
 
 double TubeConvectionWater(double t, double p, double vel, double dw) {
-    const double mu = steam::ViscosityTP(t, p);
-    const double lambda = steam::ConductivityTP(t, p);
-    const double cp = steam::HeatCapacityTP(t, p);
     const double v = steam::kCriticalVolume *
                      steam::ReducedVolume(steam::ThetaFromCelsius(t), steam::BetaFromMPa(p));
+    const double mu = steam::ViscosityTV(t + steam::kKelvinOffset, v);  // ViscosityTP at v
+    const double lambda = steam::ConductivityTP(t, p);
+    const double cp = steam::HeatCapacityTP(t, p);
     return TubeFlow(mu * v, lambda, cp * mu / lambda, vel, dw);
 }
 

@@ -108,7 +108,9 @@ double ConductivitySatLiquid(double t) {
     const double v = chi * kCriticalVolume;
     const double vs = ReducedVolume(theta, BetaFromMPa(p0 + dp)) * kCriticalVolume;
     const double drho = (1.0 / vs - 1.0 / v) / kReferenceDensity;
-    return Conductivity(t + kKelvinOffset, v, dp, drho, dp, ViscositySatLiquid(t));
+    // The viscosity of the same saturated liquid (ViscositySatLiquid), at the
+    // volume found above.
+    return Conductivity(t + kKelvinOffset, v, dp, drho, dp, ViscosityTV(t + kKelvinOffset, v));
 }
 
 double ConductivitySatVapour(double t) {
@@ -131,7 +133,7 @@ double ConductivitySatVapour(double t) {
         vs = SatVapourVolume(theta, BetaFromMPa(p0 + step)) * kCriticalVolume;
     }
     const double drho = (1.0 / vs - 1.0 / v) / kReferenceDensity;
-    return Conductivity(t + kKelvinOffset, v, dp, drho, step, ViscositySatVapour(t));
+    return Conductivity(t + kKelvinOffset, v, dp, drho, step, ViscosityTV(t + kKelvinOffset, v));
 }
 
 double ConductivityTP(double t, double p) {
@@ -145,8 +147,9 @@ double ConductivityTP(double t, double p) {
     const double chi_s = ReducedVolume(theta, BetaFromMPa(p + step));
     const double drho = 1.0 / (chi_s * kCriticalVolume / kReferenceVolume) -
                         kReferenceVolume / (chi * kCriticalVolume);
-    return Conductivity(t + kKelvinOffset, chi * kCriticalVolume, dp, drho, step,
-                        ViscosityTP(t, p));
+    // ViscosityTP(t, p), at the volume found above.
+    const double v = chi * kCriticalVolume;
+    return Conductivity(t + kKelvinOffset, v, dp, drho, step, ViscosityTV(t + kKelvinOffset, v));
 }
 
 double HeatCapacityTP(double t, double p) {
