@@ -7,6 +7,7 @@
 
 #include "boilerkit/combustion.h"
 #include "standin/standin.h"
+#include "combustion/fuels.h"
 #include "support/plugin.h"
 
 namespace {
@@ -16,10 +17,9 @@ using boilerkit::testing::CallWith;
 using boilerkit::testing::Function;
 using standin::Value;
 
-const std::vector<double> kCoal = {0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.95};
-const std::vector<double> kMethane = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const std::vector<double> kMixedGas = {0.50,  0.25, 0.02, 0.01, 0.005, 0.004,
-                                       0.001, 0.08, 0.07, 0.05, 0.01};
+using boilerkit::testing::kCoal;
+using boilerkit::testing::kMethane;
+using boilerkit::testing::kMixedGas;
 // W A C H O V
 const std::vector<double> kWood = {0.3, 0.01, 0.5, 0.06, 0.43, 0.8};
 

@@ -11,6 +11,7 @@
 #include "boilerkit/gas.h"
 #include "host/args.h"
 #include "standin/standin.h"
+#include "combustion/fuels.h"
 #include "support/plugin.h"
 
 namespace {
@@ -19,13 +20,9 @@ using namespace boilerkit::combustion;
 using boilerkit::testing::CallWith;
 using standin::Value;
 
-// W A C H O S N a
-const std::vector<double> kCoal = {0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.95};
-// H2 CH4 C2H4 C2H6 C3H6 C3H8 C4H10 N2 CO CO2 O2
-const std::vector<double> kMethane = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-// A coke-oven-like gas that uses every element.
-const std::vector<double> kMixedGas = {0.50,  0.25, 0.02, 0.01, 0.005, 0.004,
-                                       0.001, 0.08, 0.07, 0.05, 0.01};
+using boilerkit::testing::kCoal;
+using boilerkit::testing::kMethane;
+using boilerkit::testing::kMixedGas;
 
 void Load(const std::vector<double>& v, FuelVector& fv) {
     standin::HostRow row(v);
