@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/records.h"
@@ -29,15 +30,11 @@ inline auto EntryFor(const host::FunctionDescriptor& d) {
 // Calls a scalar function of scalar arguments; returns the real part.
 template <typename... A>
 inline double CallScalar(const host::FunctionDescriptor& d, A... args) {
-    host::HostScalar in[] = {host::HostScalar{static_cast<double>(args), 0.0}...};
+    const host::HostScalar in[] = {host::HostScalar{static_cast<double>(args), 0.0}...};
     host::HostScalar out{0.0, 0.0};
-    std::size_t i = 0;
-    auto next = [&]() -> const void* { return &in[i++]; };
-    const void* p[] = {(static_cast<void>(args), next())...};
-    i = 0;
-    auto fn = EntryFor<A...>(d);
-    [&]<std::size_t... I>(std::index_sequence<I...>) { fn(&out, p[I]...); }(
-        std::make_index_sequence<sizeof...(A)>{});
+    const auto fn = EntryFor<A...>(d);
+    [&]<std::size_t... I>(std::index_sequence<I...>) { fn(&out, &in[I]...); }(
+        std::index_sequence_for<A...>{});
     return out.real;
 }
 

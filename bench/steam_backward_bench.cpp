@@ -17,9 +17,8 @@ struct Pair {
 // n x n grid over [a0, a1] x [b0, b1], cell centres.
 std::vector<Pair> Grid(double a0, double a1, double b0, double b1, int n) {
     std::vector<Pair> v;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            v.push_back({a0 + (a1 - a0) * (i + 0.5) / n, b0 + (b1 - b0) * (j + 0.5) / n});
+    for (double a : bench::Spread(a0, a1, n))
+        for (double b : bench::Spread(b0, b1, n)) v.push_back({a, b});
     return v;
 }
 

@@ -98,8 +98,7 @@ constexpr std::pair<double, double> kSatWindows[] = {{0.01, 340.0}, {340.0, 371.
 void RunSat(benchmark::State& state, const char* name) {
     const auto [t0, t1] = kSatWindows[state.range(0)];
     const auto& f = bench::Registered(name);
-    std::vector<double> ts(256);
-    for (int i = 0; i < 256; ++i) ts[i] = t0 + (t1 - t0) * (i + 0.5) / 256;
+    const std::vector<double> ts = bench::Spread(t0, t1, 256);
     state.SetLabel(std::to_string(t0) + " - " + std::to_string(t1) + " deg C");
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(bench::CallScalar(f, ts[i++ & 255]));
