@@ -10,6 +10,7 @@
 #include "boilerkit/steam.h"
 #include "boilerkit/steam_backward.h"
 #include "steam/backward_tables.h"
+#include "steam/bracket.h"
 
 namespace boilerkit::steam {
 namespace {
@@ -152,38 +153,6 @@ struct SignBracket {
     }
 };
 
-// Safeguarded finish: regula falsi with the Illinois modification inside a
-// bracket with a sign change, falling back to the midpoint where the
-// interpolated point would not lie strictly inside. Both ends move, so the
-// bracket itself is the step: it stops once the bracket is at most
-// kBracketedStep wide, and returns NaN at the bound or on a NaN residual.
-template <typename F>
-double BracketedRoot(SignBracket b, F&& residual) {
-    if (b.rlo == 0.0) return b.lo;
-    if (b.rhi == 0.0) return b.hi;
-    int kept = 0;  // which end stayed in the last step: -1 lo, +1 hi
-    for (int i = 0; i < kSteamMaxIterations; ++i) {
-        double x = b.hi - b.rhi * (b.hi - b.lo) / (b.rhi - b.rlo);
-        if (!(x > b.lo && x < b.hi)) x = 0.5 * (b.lo + b.hi);
-        const double r = residual(x);
-        if (std::isnan(r)) return kNaN;
-        if (r == 0.0) return x;
-        if (r * b.rlo > 0.0) {
-            b.lo = x;
-            b.rlo = r;
-            if (kept == 1) b.rhi *= 0.5;
-            kept = 1;
-        } else {
-            b.hi = x;
-            b.rhi = r;
-            if (kept == -1) b.rlo *= 0.5;
-            kept = -1;
-        }
-        if (b.hi - b.lo <= kBracketedStep) return x;
-    }
-    return kNaN;
-}
-
 double SolveTemperature(const Quantity& q, BackwardState& st, double beta, double y) {
     const int code = Classify(q, st, beta, y);
     st.*q.code = code;
@@ -259,7 +228,12 @@ double SolveTemperature(const Quantity& q, BackwardState& st, double beta, doubl
         }
     }
 
-    if (bracket.Valid()) return BracketedRoot(bracket, residual);
+    // Safeguarded finish on the narrowest sign change seen, to a width of
+    // kBracketedStep.
+    if (bracket.Valid()) {
+        return detail::IllinoisRoot(residual, bracket.lo, bracket.rlo, bracket.hi, bracket.rhi,
+                                    kBracketedStep, 0.0);
+    }
     // No sign change inside the core (a target beyond the value at 1073.15 K):
     // no temperature, unless the target misses an end only by rounding.
     const double rounding = 1e-12 * (1.0 + std::fabs(y));

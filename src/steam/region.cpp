@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "boilerkit/steam.h"
+#include "steam/bracket.h"
 #include "steam/equations.h"
 
 namespace boilerkit::steam {
@@ -113,34 +114,11 @@ bool IsStableRoot(const R& r, double x, double tol) {
     return slope < 0.0 && std::fabs(rx) <= tol * x * -slope;
 }
 
-// Solves r = 0 inside [a, b], whose residuals ra, rb have opposite signs, by
-// regula falsi with the Illinois modification: converges superlinearly and
-// never leaves the bracket.
+// Solves r = 0 inside [a, b] (a < b), whose residuals ra, rb have opposite
+// signs, to a relative width of kBracketTolerance.
 template <class R>
 double SolveBracket(const R& r, double a, double ra, double b, double rb) {
-    if (ra == 0.0) return a;
-    if (rb == 0.0) return b;
-    int side = 0;
-    for (int i = 0; i < kSteamMaxIterations; ++i) {
-        double x = (a * rb - b * ra) / (rb - ra);
-        if (!(x > std::fmin(a, b) && x < std::fmax(a, b))) x = 0.5 * (a + b);
-        const double rx = r(x);
-        if (!std::isfinite(rx)) return kNaN;
-        if (rx == 0.0) return x;
-        if ((rx > 0.0) == (ra > 0.0)) {
-            a = x;
-            ra = rx;
-            if (side == -1) rb *= 0.5;
-            side = -1;
-        } else {
-            b = x;
-            rb = rx;
-            if (side == 1) ra *= 0.5;
-            side = 1;
-        }
-        if (std::fabs(b - a) <= kBracketTolerance * std::fabs(x)) return 0.5 * (a + b);
-    }
-    return kNaN;
+    return detail::IllinoisRoot(r, a, ra, b, rb, 0.0, kBracketTolerance);
 }
 
 // The dense (liquid-like) root: starting from `from`, lowered until the
