@@ -242,6 +242,10 @@ double SolveTemperature(const Quantity& q, BackwardState& st, double beta, doubl
     return kNaN;
 }
 
+// Least relative difference of the saturated liquid and vapour values for them
+// to count as two phases.
+constexpr double kDistinctPhases = 1e-4;
+
 double Quality(double p, double y, double (*liquid)(double), double (*vapour)(double)) {
     if (!(p < 22.12)) return -999.0;
     const double thetaS = SatTemperature(BetaFromMPa(p));
@@ -250,6 +254,13 @@ double Quality(double p, double y, double (*liquid)(double), double (*vapour)(do
     const double ts = CelsiusFromTheta(thetaS);
     const double y1 = liquid(ts);
     const double y2 = vapour(ts);
+    // From about 374.105 deg C (22.107 MPa) to the end of the saturation line
+    // the liquid and vapour roots of the equations have merged: the saturated
+    // values differ only by the solvers' noise (a few 1e-6 relative, against
+    // 2 % and more below 374.104 deg C), so there is no two-phase state to
+    // interpolate between, and a fraction formed from that noise means nothing
+    // (x_ph(22.1096, 2000) came out near -42000). No saturated state there either.
+    if (!(y2 - y1 > kDistinctPhases * std::fabs(y1))) return -999.0;
     return (y - y1) / (y2 - y1);
 }
 

@@ -122,18 +122,24 @@ TEST(Quality, ReferenceAndSign) {
 }
 
 TEST(Quality, NoSaturatedStateGivesMinus999) {
-    // From 22.12 MPa on, and wherever the saturation temperature of the fit lies
-    // beyond the end of the saturation line (from about 22.1096 MPa).
-    for (double p : {22.1097, 22.11, 22.115, 22.1199, 22.12, 25.0, 100.0}) {
+    // From 22.12 MPa on, wherever the saturation temperature of the fit lies
+    // beyond the end of the saturation line (from about 22.1096 MPa), and just
+    // below, where the saturated liquid and vapour of the equations have merged
+    // (from about 22.107 MPa).
+    for (double p : {22.1075, 22.109, 22.1096, 22.1097, 22.11, 22.115, 22.1199, 22.12, 25.0,
+                     100.0}) {
         SCOPED_TRACE(p);
         EXPECT_EQ(Value("x_ph", {p, 2000}), -999.0);
         EXPECT_EQ(Value("x_ps", {p, 4.4}), -999.0);
     }
-    // Just below, where the saturation line still exists, a real fraction.
-    const double x = Value("x_ph", {22.0, 2000});
-    EXPECT_TRUE(std::isfinite(x));
-    EXPECT_GT(x, -5.0);
-    EXPECT_LT(x, 5.0);
+    // Below, where the two saturated phases still differ, a real fraction.
+    for (double p : {22.0, 22.1}) {
+        SCOPED_TRACE(p);
+        const double x = Value("x_ph", {p, 2000});
+        EXPECT_TRUE(std::isfinite(x));
+        EXPECT_GT(x, -5.0);
+        EXPECT_LT(x, 5.0);
+    }
 }
 
 // ---- Errors and the pressure bounds -----------------------------------------
