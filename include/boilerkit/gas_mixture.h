@@ -25,5 +25,8 @@ double MixViscosity(double t, double x_co2, double x_h2o, double x_o2);         
 double MixKinematicViscosity(double t, double x_co2, double x_h2o, double x_o2);  // [m2/s]
 double MixConductivity(double t, double x_co2, double x_h2o, double x_o2);        // [W/(m K)]
 double MixPrandtl(double t, double x_co2, double x_h2o, double x_o2);             // [-]
+// The heat capacity per cubic metre at t that MixPrandtl combines with the
+// kinematic viscosity and the conductivity: Pr = nu c / lambda.
+double MixVolumetricHeatCapacity(double t, double x_co2, double x_h2o, double x_o2);  // [J/(m3 K)]
 
 }  // namespace boilerkit::gas

@@ -99,7 +99,7 @@ double MixConductivity(double t, double x_co2, double x_h2o, double x_o2) {
     return 0.5 * (linear + 1.0 / reciprocal) * 1e-4;  // microwatt/(cm K) -> W/(m K)
 }
 
-double MixPrandtl(double t, double x_co2, double x_h2o, double x_o2) {
+double MixVolumetricHeatCapacity(double t, double x_co2, double x_h2o, double x_o2) {
     const double x_n2 = 1.0 - x_co2 - x_h2o - x_o2;
     // Heat capacity per normal cubic metre (from the gas heat-capacity
     // polynomials in t + 273.15, on their own normal densities), turned into
@@ -107,8 +107,12 @@ double MixPrandtl(double t, double x_co2, double x_h2o, double x_o2) {
     // viscosity rests on the ideal-gas density instead; each keeps its own.
     const double c_normal = x_co2 * CpVolCO2(t) + x_h2o * CpVolH2O(t) + x_o2 * CpVolO2(t) +
                             x_n2 * CpVolN2(t);  // [J/(um3 K)]
-    const double c = c_normal * (kMixKelvinOffset / (t + kMixKelvinOffset));  // [J/(m3 K)]
-    return MixKinematicViscosity(t, x_co2, x_h2o, x_o2) * c / MixConductivity(t, x_co2, x_h2o, x_o2);
+    return c_normal * (kMixKelvinOffset / (t + kMixKelvinOffset));  // [J/(m3 K)]
+}
+
+double MixPrandtl(double t, double x_co2, double x_h2o, double x_o2) {
+    return MixKinematicViscosity(t, x_co2, x_h2o, x_o2) *
+           MixVolumetricHeatCapacity(t, x_co2, x_h2o, x_o2) / MixConductivity(t, x_co2, x_h2o, x_o2);
 }
 
 }  // namespace boilerkit::gas

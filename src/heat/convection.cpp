@@ -15,9 +15,12 @@ namespace {
 
 using detail::Transport;
 
+// Each property once: the Prandtl number as MixPrandtl forms it, from the
+// viscosity and conductivity already at hand.
 Transport MixtureTransport(double tg, double x_co2, double x_h2o, double x_o2) {
-    return {gas::MixKinematicViscosity(tg, x_co2, x_h2o, x_o2),
-            gas::MixConductivity(tg, x_co2, x_h2o, x_o2), gas::MixPrandtl(tg, x_co2, x_h2o, x_o2)};
+    const double nu = gas::MixKinematicViscosity(tg, x_co2, x_h2o, x_o2);
+    const double lambda = gas::MixConductivity(tg, x_co2, x_h2o, x_o2);
+    return {nu, lambda, nu * gas::MixVolumetricHeatCapacity(tg, x_co2, x_h2o, x_o2) / lambda};
 }
 
 // Staggered bank of any gas: Cs Cz (lambda/dz) Re^0.6 Pr^0.33.
