@@ -18,12 +18,17 @@ SaturationState SaturationProperties(double p) {
     const double ts = SatTemperatureCelsius(p);
     const double theta = steam::ThetaFromCelsius(ts);
     const double beta_s = steam::SatPressure(theta);
+    // Each saturated volume once; the viscosities are ViscositySatLiquid and
+    // ViscositySatVapour at those volumes.
+    const double v_liquid = steam::kCriticalVolume * steam::SatLiquidVolume(theta, beta_s);
+    const double v_vapour = steam::kCriticalVolume * steam::SatVapourVolume(theta, beta_s);
+    const double T = ts + steam::kKelvinOffset;
     return SaturationState{
         ts,
-        steam::ViscositySatLiquid(ts),
-        steam::ViscositySatVapour(ts),
-        1.0 / (steam::kCriticalVolume * steam::SatLiquidVolume(theta, beta_s)),
-        1.0 / (steam::kCriticalVolume * steam::SatVapourVolume(theta, beta_s)),
+        steam::ViscosityTV(T, v_liquid),
+        steam::ViscosityTV(T, v_vapour),
+        1.0 / v_liquid,
+        1.0 / v_vapour,
     };
 }
 
