@@ -148,14 +148,8 @@ def ts_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
         ax.axhline(t, **_LINE["isotherm"], alpha=0.5)
         ax.annotate("%g °C" % t, (0.0, t), xycoords=("axes fraction", "data"), xytext=(2, 2),
                     textcoords="offset points", color=_LINE["isotherm"]["color"], **_LABEL)
-    ax.plot(np.concatenate([dome["s1"], dome["s2"][::-1]]),
-            np.concatenate([dome["t"], dome["t"][::-1]]), label="saturation line",
-            **_LINE["dome"])
-    ax.set_xlabel("s [kJ/(kg K)]")
-    ax.set_ylabel("t [°C]")
-    ax.set_title("Water and steam: temperature-entropy diagram", pad=24)
-    _legend(ax)
-    ax.grid(True, lw=0.3, alpha=0.5)
+    _saturation_line_and_axes(ax, (dome["s1"], dome["s2"]), (dome["t"], dome["t"]),
+                              "t [°C]", "Water and steam: temperature-entropy diagram")
     return _finish(fig, path, dpi)
 
 
@@ -185,15 +179,21 @@ def hs_diagram(path=None, *, pressures=PRESSURES, temperatures=TEMPERATURES,
         s, h = _isotherm(t)
         ax.plot(s, h, **_LINE["isotherm"])
         _label_end(ax, s, h, "%g °C" % t, first=True)
-    ax.plot(np.concatenate([dome["s1"], dome["s2"][::-1]]),
-            np.concatenate([dome["h1"], dome["h2"][::-1]]), label="saturation line",
-            **_LINE["dome"])
+    _saturation_line_and_axes(ax, (dome["s1"], dome["s2"]), (dome["h1"], dome["h2"]),
+                              "h [kJ/kg]", "Water and steam: enthalpy-entropy (Mollier) diagram")
+    return _finish(fig, path, dpi)
+
+
+def _saturation_line_and_axes(ax, x, y, ylabel, title):
+    """The saturation line (liquid branch up, vapour branch down), the axis
+    texts (entropy on the x axis), the legend and the grid."""
+    ax.plot(np.concatenate([x[0], x[1][::-1]]), np.concatenate([y[0], y[1][::-1]]),
+            label="saturation line", **_LINE["dome"])
     ax.set_xlabel("s [kJ/(kg K)]")
-    ax.set_ylabel("h [kJ/kg]")
-    ax.set_title("Water and steam: enthalpy-entropy (Mollier) diagram", pad=24)
+    ax.set_ylabel(ylabel)
+    ax.set_title(title, pad=24)
     _legend(ax)
     ax.grid(True, lw=0.3, alpha=0.5)
-    return _finish(fig, path, dpi)
 
 
 def _legend(ax):
