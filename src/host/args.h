@@ -1,8 +1,9 @@
 // Argument and result handling shared by every user function.
 //
 // A user function reads its arguments with ReadScalar / ReadRow, checks its
-// ranges with InRange, calls the core and writes the result with WriteScalar,
-// WriteReal, or AllocateRow + WriteRow.
+// ranges (the steam ranges with the checks of host/ranges.h, built on InRange),
+// calls the core and writes the result with WriteScalar, WriteReal, or
+// AllocateRow + WriteRow.
 #pragma once
 
 #include <cstddef>
