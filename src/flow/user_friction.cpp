@@ -29,10 +29,11 @@ Status cFrict1(HostScalar* result, const HostScalar* g, const HostScalar* d, con
 // The mass flux is the velocity times the density of saturated liquid at p.
 Status cFrict2(HostScalar* result, const HostScalar* w, const HostScalar* d, const HostScalar* eps,
                const HostScalar* p_arg) {
-    const double p = ReadScalar(p_arg);
-    const double g = flow::SaturationProperties(p).rho_liquid * ReadScalar(w);
-    return WriteScalar(result,
-                       flow::FrictionPerLengthSatLiquid(g, ReadScalar(d), ReadScalar(eps), p));
+    // Re = (rho' w) d / mu': FrictionPerLengthSatLiquid at g = rho' w, with the
+    // saturated liquid's viscosity already at hand.
+    const flow::SaturationState s = flow::SaturationProperties(ReadScalar(p_arg));
+    return WriteScalar(result, flow::FrictionPerLength(ReadScalar(w), ReadScalar(d), ReadScalar(eps),
+                                                       s.rho_liquid, s.visc_liquid));
 }
 
 }  // namespace boilerkit::user
