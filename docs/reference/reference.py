@@ -1,0 +1,109 @@
+"""The English reference of boilerkit's registered functions and messages.
+
+One source for every form of the documentation: the Python docstrings (through
+python/boilerkit/_docs.py, generated from it), the tool's `boilerkit help`
+(through tools/help_text.inc) and docs/functions.md; docs/reference/generate.py
+writes all three. Standard library only (Python 3.11 or later).
+
+load() returns
+    {"functions": {name: entry},
+     "messages": {1..15: {"english": str, "notes": str (optional)}},
+     "families": [{"key", "title", "intro", "functions": [names]}]}
+where an entry has "family", "summary", "parameters" (list of
+"name : text [unit], range" strings), "returns", "errors" (list of statuses),
+"example" ((call, shown), shown as `boilerkit eval` prints the value) and,
+optionally, "notes". The registered names, parameter texts and descriptions
+are not here: they come from the registry.
+"""
+
+import os
+import tomllib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FUNCTIONS_FILE = os.path.join(HERE, "functions.toml")
+MESSAGES_FILE = os.path.join(HERE, "messages.toml")
+MESSAGE_COUNT = 15
+
+_ENTRY_KEYS = {"family", "summary", "parameters", "returns", "errors", "example", "notes"}
+_REQUIRED = {"family", "summary", "parameters", "returns", "example"}
+
+
+class ReferenceError(ValueError):
+    """The reference files are inconsistent (unknown key, reference or family)."""
+
+
+def _read(path):
+    with open(path, "rb") as f:
+        return tomllib.load(f)
+
+
+def _expand(items, shared, where, depth=0):
+    # "@NAME" stands for a shared parameter line or list of lines.
+    if depth > 4:
+        raise ReferenceError("%s: shared parameters refer to each other in a loop" % where)
+    out = []
+    for item in items:
+        if item.startswith("@"):
+            value = shared.get(item[1:])
+            if value is None:
+                raise ReferenceError("%s: no shared parameter %s" % (where, item))
+            out += _expand(value if isinstance(value, list) else [value], shared, where, depth + 1)
+        else:
+            out.append(item)
+    return out
+
+
+def _example(pair, vectors, where):
+    if not (isinstance(pair, list) and len(pair) == 2):
+        raise ReferenceError("%s: example must be [call, shown]" % where)
+    call, shown = pair
+    try:
+        call = call.format_map(vectors)
+    except KeyError as e:
+        raise ReferenceError("%s: no example vector %s" % (where, e)) from None
+    return (call, shown)
+
+
+def load():
+    source = _read(FUNCTIONS_FILE)
+    shared = source.get("param", {})
+    vectors = source.get("vector", {})
+    families = []
+    by_key = {}
+    for fam in source.get("family", []):
+        entry = {"key": fam["key"], "title": fam["title"], "intro": fam["intro"].strip(),
+                 "functions": []}
+        families.append(entry)
+        by_key[entry["key"]] = entry
+    functions = {}
+    for name, raw in source.get("function", {}).items():
+        where = "function " + name
+        unknown = set(raw) - _ENTRY_KEYS
+        missing = _REQUIRED - set(raw)
+        if unknown or missing:
+            raise ReferenceError("%s: unknown keys %s, missing keys %s"
+                                 % (where, sorted(unknown), sorted(missing)))
+        if raw["family"] not in by_key:
+            raise ReferenceError("%s: no family %s" % (where, raw["family"]))
+        entry = {
+            "family": raw["family"],
+            "summary": raw["summary"],
+            "parameters": _expand(raw["parameters"], shared, where),
+            "returns": raw["returns"],
+            "errors": list(raw.get("errors", [])),
+            "example": _example(raw["example"], vectors, where),
+        }
+        if raw.get("notes"):
+            entry["notes"] = raw["notes"].strip()
+        functions[name] = entry
+        by_key[raw["family"]]["functions"].append(name)
+    messages = {}
+    for key, raw in _read(MESSAGES_FILE).get("message", {}).items():
+        messages[int(key)] = {k: v.strip() for k, v in raw.items()}
+    if sorted(messages) != list(range(1, MESSAGE_COUNT + 1)):
+        raise ReferenceError("messages must be numbered 1 to %d" % MESSAGE_COUNT)
+    for name, entry in functions.items():
+        for status in entry["errors"]:
+            if status not in messages:
+                raise ReferenceError("function %s: no message %r" % (name, status))
+    return {"functions": functions, "messages": messages, "families": families}
