@@ -1,6 +1,8 @@
 // The boilerkit tool: loads the plug-in through the stand-in host, exactly as
 // the worksheet application would, and lists, evaluates or demonstrates its
 // functions.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -33,32 +35,47 @@
 
 namespace {
 
+using boilerkit::cli::EchoText;
+using boilerkit::cli::Evaluate;
+using boilerkit::cli::Evaluation;
 using boilerkit::cli::FormatNumber;
 using boilerkit::cli::JsonNumber;
 using boilerkit::cli::JsonString;
-using boilerkit::cli::ParseCall;
-using boilerkit::cli::ParsedCall;
+
+// The English reference: kHelpIndex (the functions by family) and kHelpPages
+// (one page per function), generated from docs/reference.
+struct HelpPage {
+    const char* name;
+    const char* text;
+};
+#include "tools/help_text.inc"
 
 constexpr const char* kUsage =
-    "usage: boilerkit [--plugin FILE] [--fp-traps] COMMAND\n"
+    "usage: boilerkit [OPTION]... COMMAND [ARGUMENT]...\n"
     "\n"
     "commands:\n"
     "  list                 one line per registered function: position, name,\n"
     "                       parameter text, description (tab-separated)\n"
-    "  eval [--json] CALL...  evaluate calls such as 'h_tp(300, 10)' or\n"
-    "                       'V0Air([0.1, 0.2, 0.5, 0.04, 0.1, 0.01, 0.01, 0.1])'\n"
-    "  eval [--json] -      evaluate calls from standard input, one a line\n"
+    "  eval CALL...         evaluate calls such as 'h_tp(300, 10)',\n"
+    "                       'V0Air([0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',\n"
+    "                       'h2Sat(tSat(18))' or 'h_tp(tSat(10) + 5, 10)'\n"
+    "  eval -               evaluate calls from standard input, one a line\n"
     "                       ('#' comments and blank lines are skipped)\n"
+    "  messages             the registered error messages: number, text\n"
+    "  help [NAME]          the functions by family, or the reference of one\n"
     "  demo                 a worked boiler calculation\n"
-    "  --help, --version\n"
     "\n"
-    "options:\n"
+    "options (anywhere on the line; -- ends them):\n"
+    "  --json               list, messages: one JSON object per line; eval: one\n"
+    "                       JSON object per call, also for calls that cannot be made\n"
     "  --plugin FILE        load this plug-in instead of the one beside the tool\n"
     "  --fp-traps           unmask floating-point exceptions (invalid, division by\n"
     "                       zero, overflow) before calling, as some hosts run\n"
+    "  --help, --version\n"
     "\n"
     "exit status: 0 all calls succeeded; 1 a function returned an error status;\n"
-    "2 a call could not be made (unknown name, wrong arguments, malformed text)\n";
+    "2 a call could not be made (unknown name, wrong arguments, malformed text)\n"
+    "or the command line was wrong\n";
 
 // The plug-in beside the executable.
 std::string DefaultPluginPath() {
@@ -88,57 +105,105 @@ void UnmaskFloatingPointExceptions() {
 #endif
 }
 
-int List() {
+const char* KindName(std::uint32_t kind) {
+    return kind == boilerkit::host::kArray ? "\"vector\"" : "\"scalar\"";
+}
+
+int List(bool json) {
     int position = 1;
     for (const standin::FunctionDescriptor* f : standin::Functions()) {
-        std::printf("%d\t%s\t%s\t%s\n", position++, f->name, f->parameters, f->description);
+        if (!json) {
+            std::printf("%d\t%s\t%s\t%s\n", position++, f->name, f->parameters, f->description);
+            continue;
+        }
+        std::string arguments;
+        for (std::uint32_t k = 0; k < f->argument_count; ++k) {
+            if (k) arguments += ", ";
+            arguments += KindName(f->argument_kinds[k]);
+        }
+        std::printf("{\"position\": %d, \"name\": %s, \"parameters\": %s, \"description\": %s, "
+                    "\"arguments\": [%s], \"result\": %s}\n",
+                    position++, JsonString(f->name).c_str(), JsonString(f->parameters).c_str(),
+                    JsonString(f->description).c_str(), arguments.c_str(),
+                    KindName(f->result_kind));
     }
     return 0;
 }
 
-// Evaluates one call text; returns 0, 1 (error status) or 2 (call not made).
+// The registered error messages, blanks included: "N<tab>text", or JSON.
+int Messages(bool json) {
+    int number = 1;
+    for (const std::string& text : standin::ErrorMessages()) {
+        if (json) {
+            std::printf("{\"number\": %d, \"text\": %s}\n", number++, JsonString(text).c_str());
+        } else {
+            std::printf("%d\t%s\n", number++, text.c_str());
+        }
+    }
+    return 0;
+}
+
+int Help(const std::vector<std::string>& names) {
+    if (names.empty()) {
+        std::fputs(kHelpIndex, stdout);
+        return 0;
+    }
+    for (const HelpPage& page : kHelpPages) {
+        if (names[0] == page.name) {
+            std::fputs(page.text, stdout);
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "boilerkit: no function %s (boilerkit help lists them)\n",
+                 EchoText(names[0]).c_str());
+    return 2;
+}
+
+// Evaluates one text; returns 0, 1 (error status) or 2 (call not made). In
+// JSON mode every text gets its line.
 int EvalOne(const std::string& text, bool json) {
-    ParsedCall call;
-    std::string error;
-    if (!ParseCall(text, &call, &error)) {
-        std::fprintf(stderr, "boilerkit: %s: %s\n", error.c_str(), text.c_str());
+    const Evaluation e = Evaluate(text);
+    if (e.kind == Evaluation::Kind::kNotMade) {
+        // The text may be anything (binary bytes, terminal escapes, megabytes):
+        // only a bounded, escaped prefix is shown.
+        const std::string echo = EchoText(text);
+        std::fprintf(stderr, "boilerkit: %s: %s\n", e.error.c_str(), echo.c_str());
+        if (json) {
+            std::printf("{\"call\": %s, \"status\": null, \"error\": %s, \"value\": null}\n",
+                        JsonString(echo).c_str(), JsonString(e.error).c_str());
+        }
         return 2;
     }
-    const standin::FunctionDescriptor* f = standin::Find(call.name);
-    if (f == nullptr) {
-        std::fprintf(stderr, "boilerkit: unknown function %s: %s\n", call.name.c_str(),
-                     text.c_str());
-        return 2;
-    }
-    const standin::Result r = standin::Call(*f, call.args);
-    if (r.call != standin::Result::Call::kMade) {
-        const char* what = r.call == standin::Result::Call::kWrongArgumentCount
-                               ? "wrong number of arguments"
-                               : "a scalar where a vector is expected, or the reverse";
-        std::fprintf(stderr, "boilerkit: %s(%s): %s: %s\n", f->name, f->parameters, what,
-                     text.c_str());
-        return 2;
+    if (e.kind == Evaluation::Kind::kErrorStatus) {
+        const std::string message = standin::ErrorText(e.status);
+        if (json) {
+            std::printf("{\"call\": %s, \"status\": %d, \"message\": %s, \"function\": %s, "
+                        "\"value\": null}\n",
+                        JsonString(text).c_str(), static_cast<int>(e.status),
+                        JsonString(message).c_str(), JsonString(e.function).c_str());
+        } else {
+            std::printf("error %d: %s\n", static_cast<int>(e.status), message.c_str());
+        }
+        return 1;
     }
     std::string value;
-    if (r.status != 0) {
-        value = json ? "null" : "error " + std::to_string(r.status) + ": " + standin::ErrorText(r.status);
-    } else if (r.is_array) {
+    if (e.is_array) {
         value = "[";
-        for (std::size_t j = 0; j < r.row.size(); ++j) {
+        for (std::size_t j = 0; j < e.row.size(); ++j) {
             if (j) value += ", ";
-            value += json ? JsonNumber(r.row[j]) : FormatNumber(r.row[j]);
+            value += json ? JsonNumber(e.row[j]) : FormatNumber(e.row[j]);
         }
         value += "]";
     } else {
-        value = json ? JsonNumber(r.real) : FormatNumber(r.real);
+        value = json ? JsonNumber(e.real) : FormatNumber(e.real);
     }
     if (json) {
-        std::printf("{\"call\": %s, \"status\": %d, \"value\": %s}\n", JsonString(text).c_str(),
-                    static_cast<int>(r.status), value.c_str());
+        std::printf("{\"call\": %s, \"status\": 0, \"value\": %s}\n", JsonString(text).c_str(),
+                    value.c_str());
     } else {
         std::printf("%s\n", value.c_str());
     }
-    return r.status != 0 ? 1 : 0;
+    return 0;
 }
 
 bool SkipLine(const std::string& line) {
@@ -161,6 +226,11 @@ int Eval(const std::vector<std::string>& calls, bool json) {
     return worst;
 }
 
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "boilerkit: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,38 +239,71 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    std::vector<std::string> args(argv + 1, argv + argc);
+    // Options anywhere; "--" ends them, so that a call may start with '-'.
     std::string plugin = DefaultPluginPath();
-    bool fp_traps = false;
-    for (bool more = true; more && !args.empty();) {
-        more = false;
-        if (args.size() >= 2 && args[0] == "--plugin") {
-            plugin = args[1];
-            args.erase(args.begin(), args.begin() + 2);
-            more = true;
-        } else if (args[0] == "--fp-traps") {
+    bool fp_traps = false, json = false, help = false, version = false, options_ended = false;
+    std::vector<std::string> operands;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (options_ended || a.size() < 2 || a[0] != '-') {
+            operands.push_back(a);
+        } else if (a == "--") {
+            options_ended = true;
+        } else if (a == "--plugin") {
+            if (i + 1 == argc) return Refuse("--plugin needs a file");
+            plugin = argv[++i];
+        } else if (a.rfind("--plugin=", 0) == 0) {
+            plugin = a.substr(9);
+        } else if (a == "--fp-traps") {
             fp_traps = true;
-            args.erase(args.begin());
-            more = true;
+        } else if (a == "--json") {
+            json = true;
+        } else if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--version") {
+            version = true;
+        } else {
+            return Refuse("unknown option " + EchoText(a) +
+                          " (put -- before a call that starts with '-')");
         }
     }
-    if (args.empty()) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    const std::string command = args[0];
-    if (command == "--help" || command == "-h") {
+    if (help) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (command == "--version") {
+    if (version) {
         std::printf("boilerkit %s\n", BOILERKIT_VERSION);
         return 0;
     }
-    if (command != "list" && command != "eval" && command != "demo") {
-        std::fprintf(stderr, "boilerkit: unknown command %s\n%s", command.c_str(), kUsage);
+    if (operands.empty()) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
+    const std::string command = operands[0];
+    const std::vector<std::string> rest(operands.begin() + 1, operands.end());
+    if (command != "list" && command != "eval" && command != "demo" && command != "help" &&
+        command != "messages") {
+        return Refuse("unknown command " + EchoText(command));
+    }
+    if ((command == "list" || command == "demo" || command == "messages") && !rest.empty()) {
+        return Refuse(command + " takes no arguments: " + EchoText(rest[0]));
+    }
+    if (command == "help" && rest.size() > 1) {
+        return Refuse("help takes one function name: " + EchoText(rest[1]));
+    }
+    if (json && (command == "demo" || command == "help")) {
+        return Refuse("--json applies to list, messages and eval");
+    }
+    if (command == "eval") {
+        if (rest.empty()) {
+            std::fputs("boilerkit: eval needs calls, or - for standard input\n", stderr);
+            return 2;
+        }
+        if (rest.size() > 1 && std::find(rest.begin(), rest.end(), "-") != rest.end()) {
+            return Refuse("eval - reads standard input and takes no other calls");
+        }
+    }
+    if (command == "help") return Help(rest);
     std::string error;
     if (!standin::LoadPlugin(plugin, &error)) {
         std::fprintf(stderr, "boilerkit: %s\n", error.c_str());
@@ -209,23 +312,14 @@ int main(int argc, char** argv) {
     if (fp_traps) UnmaskFloatingPointExceptions();
     int rc = 0;
     if (command == "list") {
-        rc = List();
+        rc = List(json);
+    } else if (command == "messages") {
+        rc = Messages(json);
     } else if (command == "demo") {
         rc = boilerkit::cli::RunDemo(std::cout);
         std::cout.flush();
     } else {
-        bool json = false;
-        std::vector<std::string> calls(args.begin() + 1, args.end());
-        if (!calls.empty() && calls[0] == "--json") {
-            json = true;
-            calls.erase(calls.begin());
-        }
-        if (calls.empty()) {
-            std::fputs("boilerkit: eval needs calls, or - for standard input\n", stderr);
-            rc = 2;
-        } else {
-            rc = Eval(calls, json);
-        }
+        rc = Eval(rest, json);
     }
     standin::UnloadPlugin();
     return rc;

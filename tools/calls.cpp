@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+
+#include "host/fp_guard.h"
 
 namespace boilerkit::cli {
 namespace {
@@ -14,9 +17,13 @@ struct Cursor {
     void SkipBlanks() {
         while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
     }
-    bool Eat(char c) {
+    // The next character after blanks, or '\0' at the end.
+    char Peek() {
         SkipBlanks();
-        if (i < s.size() && s[i] == c) {
+        return i < s.size() ? s[i] : '\0';
+    }
+    bool Eat(char c) {
+        if (Peek() == c && i < s.size()) {
             ++i;
             return true;
         }
@@ -29,6 +36,7 @@ struct Cursor {
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // number := [+-] (digits [. digits] | . digits) [(e|E) [+-] digits] | [+-] (nan | inf)
 bool ParseNumber(Cursor& c, double* out) {
@@ -46,7 +54,7 @@ bool ParseNumber(Cursor& c, double* out) {
             if (std::tolower(static_cast<unsigned char>(s[j + k])) != w[k]) return false;
         }
         const std::size_t end = j + w.size();
-        return end == s.size() || !std::isalnum(static_cast<unsigned char>(s[end]));
+        return end == s.size() || !IsNameChar(s[end]);
     };
     if (word("nan")) {
         *out = std::nan("");
@@ -95,66 +103,315 @@ bool ParseNumber(Cursor& c, double* out) {
     return true;
 }
 
-}  // namespace
+// The parsed text: a tree of nodes, children by index.
+struct Node {
+    enum class Type { kNumber, kNegate, kAdd, kSubtract, kMultiply, kDivide, kCall, kVector };
+    Type type = Type::kNumber;
+    double number = 0.0;
+    const standin::FunctionDescriptor* f = nullptr;
+    std::vector<std::size_t> children;
+};
 
-bool ParseCall(std::string_view text, ParsedCall* out, std::string* error) {
-    Cursor c{text};
-    c.SkipBlanks();
-    const std::size_t name_start = c.i;
-    while (c.i < text.size() &&
-           (std::isalnum(static_cast<unsigned char>(text[c.i])) || text[c.i] == '_')) {
-        ++c.i;
+bool IsVector(const Node& n) {
+    return n.type == Node::Type::kVector ||
+           (n.type == Node::Type::kCall && n.f->result_kind == host::kArray);
+}
+
+std::string Signature(const standin::FunctionDescriptor& f) {
+    return std::string(f.name) + "(" + f.parameters + ")";
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : c_{text} {}
+
+    // True when the text parsed; its root is the last node.
+    bool Parse() {
+        if (c_.AtEnd()) return Fail("expected a function name");
+        std::size_t n;
+        if (!Expression(&n)) return false;
+        if (!c_.AtEnd()) {
+            return Fail(c_.Peek() == ')' ? "unbalanced ')'" : "unexpected text after the call");
+        }
+        if (calls_ == 0) return Fail("expected a function call");
+        return true;
     }
-    if (c.i == name_start) {
-        *error = "expected a function name";
+    const std::vector<Node>& nodes() const { return nodes_; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool Fail(std::string message) {
+        if (error_.empty()) error_ = std::move(message);
         return false;
     }
-    out->name = std::string(text.substr(name_start, c.i - name_start));
-    out->args.clear();
-    if (!c.Eat('(')) {
-        *error = "expected '(' after " + out->name;
-        return false;
+    std::size_t Add(Node n) {
+        nodes_.push_back(std::move(n));
+        return nodes_.size() - 1;
     }
-    if (!c.Eat(')')) {
+    // One more level of nesting for the lifetime of the guard.
+    struct Level {
+        explicit Level(Parser& p) : p_(p) { ++p_.depth_; }
+        ~Level() { --p_.depth_; }
+        bool ok() const { return p_.depth_ <= kMaxNesting; }
+        Parser& p_;
+    };
+    bool Deeper(const Level& level) {
+        return level.ok() ? true
+                          : Fail("nested deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
+    bool Scalar(std::size_t n) {
+        return IsVector(nodes_[n]) ? Fail("arithmetic on a vector") : true;
+    }
+    Node Binary(Node::Type type, std::size_t a, std::size_t b) {
+        Node n;
+        n.type = type;
+        n.children = {a, b};
+        return n;
+    }
+
+    bool Expression(std::size_t* out) {
+        std::size_t a;
+        if (!Term(&a, true)) return false;
         for (;;) {
-            if (c.Eat('[')) {
-                std::vector<double> row;
-                if (!c.Eat(']')) {
-                    for (;;) {
-                        double v;
-                        if (!ParseNumber(c, &v)) {
-                            *error = "malformed number in vector";
-                            return false;
-                        }
-                        row.push_back(v);
-                        if (c.Eat(']')) break;
-                        if (!c.Eat(',')) {
-                            *error = "expected ',' or ']' in vector";
-                            return false;
-                        }
-                    }
-                }
-                out->args.push_back(standin::Value::Row(std::move(row)));
+            const char op = c_.Peek();
+            if (op != '+' && op != '-') break;
+            ++c_.i;
+            std::size_t b;
+            if (!Scalar(a) || !Term(&b, false) || !Scalar(b)) return false;
+            a = Add(Binary(op == '+' ? Node::Type::kAdd : Node::Type::kSubtract, a, b));
+        }
+        *out = a;
+        return true;
+    }
+
+    bool Term(std::size_t* out, bool sign_allowed) {
+        std::size_t a;
+        if (!Factor(&a, sign_allowed)) return false;
+        for (;;) {
+            const char op = c_.Peek();
+            if (op != '*' && op != '/') break;
+            ++c_.i;
+            std::size_t b;
+            if (!Scalar(a) || !Factor(&b, true) || !Scalar(b)) return false;
+            a = Add(Binary(op == '*' ? Node::Type::kMultiply : Node::Type::kDivide, a, b));
+        }
+        *out = a;
+        return true;
+    }
+
+    bool Factor(std::size_t* out, bool sign_allowed) {
+        const Level level(*this);
+        if (!Deeper(level)) return false;
+        const char next = c_.Peek();
+        if (next == '+' || next == '-') {
+            if (!sign_allowed) return Fail("two signs in a row");
+            // A signed number is read whole, so that -inf and -0 are the
+            // numbers they name.
+            Node n;
+            const std::size_t at = c_.i;
+            if (ParseNumber(c_, &n.number)) {
+                *out = Add(n);
+                return true;
+            }
+            c_.i = at + 1;
+            std::size_t operand;
+            if (!Factor(&operand, false) || !Scalar(operand)) return false;
+            Node neg;
+            neg.type = Node::Type::kNegate;
+            if (next == '-') {
+                neg.children = {operand};
+                *out = Add(neg);
             } else {
-                double v;
-                if (!ParseNumber(c, &v)) {
-                    *error = "malformed argument";
+                *out = operand;
+            }
+            return true;
+        }
+        if (c_.Eat('(')) {
+            if (!Expression(out)) return false;
+            return c_.Eat(')') ? true : Fail("expected ')'");
+        }
+        if (next == '[') return Fail("a vector is an argument of a call, not a value");
+        if (std::isalpha(static_cast<unsigned char>(next)) || next == '_') {
+            Node n;
+            const std::size_t at = c_.i;
+            if (ParseNumber(c_, &n.number)) {  // nan, inf
+                *out = Add(n);
+                return true;
+            }
+            c_.i = at;
+            return Call(out);
+        }
+        Node n;
+        if (!ParseNumber(c_, &n.number)) return Fail("malformed argument");
+        *out = Add(n);
+        return true;
+    }
+
+    bool Call(std::size_t* out) {
+        const std::size_t start = c_.i;
+        while (c_.i < c_.s.size() && IsNameChar(c_.s[c_.i])) ++c_.i;
+        const std::string name(c_.s.substr(start, c_.i - start));
+        if (!c_.Eat('(')) return Fail("expected '(' after " + name);
+        Node call;
+        call.type = Node::Type::kCall;
+        call.f = standin::Find(name);
+        if (call.f == nullptr) return Fail("unknown function " + name);
+        ++calls_;
+        if (!c_.Eat(')')) {
+            for (;;) {
+                std::size_t arg;
+                if (c_.Peek() == '[') {
+                    if (!Vector(&arg)) return false;
+                } else if (!Expression(&arg)) {
                     return false;
                 }
-                out->args.push_back(standin::Value::Scalar(v));
+                call.children.push_back(arg);
+                if (c_.Eat(')')) break;
+                if (!c_.Eat(',')) return Fail("expected ',' or ')'");
             }
-            if (c.Eat(')')) break;
-            if (!c.Eat(',')) {
-                *error = "expected ',' or ')'";
-                return false;
+        }
+        const standin::FunctionDescriptor& f = *call.f;
+        if (call.children.size() != f.argument_count) {
+            return Fail(Signature(f) + ": wrong number of arguments");
+        }
+        for (std::size_t k = 0; k < call.children.size(); ++k) {
+            if (IsVector(nodes_[call.children[k]]) != (f.argument_kinds[k] == host::kArray)) {
+                return Fail(Signature(f) + ": a scalar where a vector is expected, or the reverse");
+            }
+        }
+        *out = Add(std::move(call));
+        return true;
+    }
+
+    bool Vector(std::size_t* out) {
+        const Level level(*this);
+        if (!Deeper(level)) return false;
+        c_.Eat('[');
+        Node v;
+        v.type = Node::Type::kVector;
+        if (!c_.Eat(']')) {
+            for (;;) {
+                std::size_t e;
+                if (c_.Peek() == '[') return Fail("a vector inside a vector");
+                if (!Expression(&e)) return Fail("malformed number in vector");
+                if (!Scalar(e)) return false;
+                v.children.push_back(e);
+                if (c_.Eat(']')) break;
+                if (!c_.Eat(',')) return Fail("expected ',' or ']' in vector");
+            }
+        }
+        *out = Add(std::move(v));
+        return true;
+    }
+
+    Cursor c_;
+    std::vector<Node> nodes_;
+    std::string error_;
+    int depth_ = 0;
+    int calls_ = 0;
+};
+
+// Evaluates a parsed text. The parser adds every node after its children, so
+// the nodes in index order are the order of evaluation, left to right and
+// innermost first: one pass without recursion (a chain of a thousand sums is
+// as deep as one), and the first call that returns an error status ends it.
+Evaluation Run(const std::vector<Node>& nodes) {
+    struct Slot {
+        double real = 0.0;
+        std::vector<double> row;
+    };
+    std::vector<Slot> slots(nodes.size());
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        const Node& node = nodes[n];
+        Slot& out = slots[n];
+        auto arg = [&](std::size_t k) -> Slot& { return slots[node.children[k]]; };
+        switch (node.type) {
+            case Node::Type::kNumber: out.real = node.number; break;
+            case Node::Type::kNegate: out.real = -arg(0).real; break;
+            case Node::Type::kAdd:
+            case Node::Type::kSubtract:
+            case Node::Type::kMultiply:
+            case Node::Type::kDivide: {
+                // The tool's own arithmetic may overflow or divide by zero
+                // (inf and nan are values here), also under --fp-traps.
+                const host::FpGuard guard;
+                const double a = arg(0).real, b = arg(1).real;
+                out.real = node.type == Node::Type::kAdd        ? a + b
+                           : node.type == Node::Type::kSubtract ? a - b
+                           : node.type == Node::Type::kMultiply ? a * b
+                                                                : a / b;
+                break;
+            }
+            case Node::Type::kVector:
+                for (std::size_t k = 0; k < node.children.size(); ++k) {
+                    out.row.push_back(arg(k).real);
+                }
+                break;
+            case Node::Type::kCall: {
+                std::vector<standin::Value> args;
+                for (std::size_t k = 0; k < node.children.size(); ++k) {
+                    const std::size_t child = node.children[k];
+                    args.push_back(IsVector(nodes[child])
+                                       ? standin::Value::Row(std::move(slots[child].row))
+                                       : standin::Value::Scalar(slots[child].real));
+                }
+                const standin::Result r = standin::Call(*node.f, args);
+                Evaluation e;
+                e.function = node.f->name;
+                if (r.call != standin::Result::Call::kMade) {  // the parser checked: not expected
+                    e.error = Signature(*node.f) + ": the host refused the call";
+                    return e;
+                }
+                if (r.status != 0) {
+                    e.kind = Evaluation::Kind::kErrorStatus;
+                    e.status = r.status;
+                    return e;
+                }
+                out.real = r.real;
+                out.row = r.row;
+                break;
             }
         }
     }
-    if (!c.AtEnd()) {
-        *error = "unexpected text after the call";
-        return false;
+    Evaluation e;
+    e.kind = Evaluation::Kind::kValue;
+    e.is_array = IsVector(nodes.back());
+    e.real = slots.back().real;
+    e.row = std::move(slots.back().row);
+    return e;
+}
+
+}  // namespace
+
+Evaluation Evaluate(std::string_view text) {
+    Evaluation e;
+    if (text.size() > kMaxTextLength) {
+        e.error = "text longer than " + std::to_string(kMaxTextLength) + " bytes";
+        return e;
     }
-    return true;
+    Parser parser(text);
+    if (!parser.Parse()) {
+        e.error = parser.error();
+        return e;
+    }
+    return Run(parser.nodes());
+}
+
+std::string EchoText(std::string_view text, std::size_t limit) {
+    std::string out;
+    const std::size_t shown = text.size() < limit ? text.size() : limit;
+    for (std::size_t k = 0; k < shown; ++k) {
+        const unsigned char u = static_cast<unsigned char>(text[k]);
+        if (u >= 0x20 && u < 0x7f && u != '\\') {
+            out += static_cast<char>(u);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", u);
+            out += buf;
+        }
+    }
+    if (shown < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 std::string FormatNumber(double v) {

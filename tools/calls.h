@@ -1,7 +1,8 @@
-// Text form of calls for the boilerkit tool: parsing `name(arg, ...)` and
-// formatting results.
+// Text form of calls for the boilerkit tool: parsing and evaluating
+// expressions such as `h_tp(tSat(10) + 5, 10)`, and formatting results.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,15 +11,48 @@
 
 namespace boilerkit::cli {
 
-struct ParsedCall {
-    std::string name;
-    std::vector<standin::Value> args;
+// Bounds of one text: its length in bytes, and how deeply calls, parentheses,
+// vectors and signs nest in it. The evaluation recurses once per level.
+constexpr std::size_t kMaxTextLength = std::size_t{1} << 20;
+constexpr int kMaxNesting = 32;
+
+// The outcome of one text.
+//   kValue        every call returned 0; the value is `real` or `row`
+//   kErrorStatus  a call returned `status` (the innermost first-evaluated
+//                 failing call ends the whole text); `function` names it
+//   kNotMade      the text cannot be evaluated: malformed, unknown function,
+//                 wrong argument count or kind; `error` says why
+struct Evaluation {
+    enum class Kind { kValue, kErrorStatus, kNotMade };
+    Kind kind = Kind::kNotMade;
+    bool is_array = false;
+    double real = 0.0;
+    std::vector<double> row;
+    standin::Status status = 0;
+    std::string function;
+    std::string error;
 };
 
-// Parses one call. An argument is a number (decimal or exponent notation, or
-// nan, inf, -inf) or a row vector [a, b, ...]. Returns false with a message on
-// malformed text.
-bool ParseCall(std::string_view text, ParsedCall* out, std::string* error);
+// Evaluates one text through the loaded plug-in.
+//
+//   text      := expression, with at least one call
+//   expression:= [sign] term {(+|-) term}
+//   term      := factor {(*|/) [sign] factor}
+//   factor    := number | call | ( expression ) | sign factor-not-a-sign
+//   call      := name ( [argument {, argument}] )
+//   argument  := expression | [ [expression {, expression}] ]
+//   number    := decimal or exponent notation, nan, inf
+//
+// A sign never follows another sign (`--1`, `2--1` are refused). Arithmetic
+// takes scalars only; a call with a vector result may be a vector argument.
+// Every argument is checked (function known, count, kinds) before any call is
+// made.
+Evaluation Evaluate(std::string_view text);
+
+// A text for a message: at most `limit` bytes of it, with every byte outside
+// printable ASCII (and the backslash) written as \xHH, and a note of the full
+// length when it was cut.
+std::string EchoText(std::string_view text, std::size_t limit = 120);
 
 // A double as %.17g.
 std::string FormatNumber(double v);

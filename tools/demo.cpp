@@ -32,26 +32,21 @@ public:
                 call.replace(at, name.size(), vector);
             }
         }
-        ParsedCall parsed;
-        std::string error;
         double value = std::nan("");
         std::string text;
-        const standin::FunctionDescriptor* f = nullptr;
-        if (ParseCall(call, &parsed, &error) && (f = standin::Find(parsed.name)) != nullptr) {
-            const standin::Result r = standin::Call(*f, parsed.args);
-            if (r.call == standin::Result::Call::kMade && r.status == 0 && !r.is_array) {
-                value = r.real;
-                char buf[64];
-                // A negative count asks for that many significant digits.
-                if (decimals < 0) {
-                    std::snprintf(buf, sizeof buf, "%.*g", -decimals, value);
-                } else {
-                    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-                }
-                text = buf;
-            } else if (r.call == standin::Result::Call::kMade && r.status != 0) {
-                text = "error " + std::to_string(r.status) + ": " + standin::ErrorText(r.status);
+        const Evaluation e = Evaluate(call);
+        if (e.kind == Evaluation::Kind::kValue && !e.is_array) {
+            value = e.real;
+            char buf[64];
+            // A negative count asks for that many significant digits.
+            if (decimals < 0) {
+                std::snprintf(buf, sizeof buf, "%.*g", -decimals, value);
+            } else {
+                std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
             }
+            text = buf;
+        } else if (e.kind == Evaluation::Kind::kErrorStatus) {
+            text = "error " + std::to_string(e.status) + ": " + standin::ErrorText(e.status);
         }
         if (text.empty()) {
             text = "not available";

@@ -12,7 +12,7 @@ load() returns
 where an entry has "family", "summary", "parameters" (list of
 "name : text [unit], range" strings), "returns", "errors" (list of statuses),
 "example" ((call, shown), shown as `boilerkit eval` prints the value) and,
-optionally, "notes". The registered names, parameter texts and descriptions
+optionally, "notes" (paragraphs separated by a blank line). The registered names, parameter texts and descriptions
 are not here: they come from the registry.
 """
 
@@ -67,6 +67,7 @@ def _example(pair, vectors, where):
 def load():
     source = _read(FUNCTIONS_FILE)
     shared = source.get("param", {})
+    shared_notes = source.get("note", {})
     vectors = source.get("vector", {})
     families = []
     by_key = {}
@@ -94,7 +95,9 @@ def load():
             "example": _example(raw["example"], vectors, where),
         }
         if raw.get("notes"):
-            entry["notes"] = raw["notes"].strip()
+            paragraphs = raw["notes"] if isinstance(raw["notes"], list) else [raw["notes"]]
+            entry["notes"] = "\n\n".join(" ".join(p.split())
+                                          for p in _expand(paragraphs, shared_notes, where))
         functions[name] = entry
         by_key[raw["family"]]["functions"].append(name)
     messages = {}

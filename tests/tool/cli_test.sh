@@ -21,7 +21,7 @@ error 1: zakres temperatur dla tej funkcji: (0.01 - 374.12 Cels.)" "$out"
 out=$("$tool" eval --json 'pSat(100)' 'tSat(30)'); rc=$?
 check "json exit" 1 "$rc"
 check "json output" '{"call": "pSat(100)", "status": 0, "value": 0.10132452164352611}
-{"call": "tSat(30)", "status": 2, "value": null}' "$out"
+{"call": "tSat(30)", "status": 2, "message": "zakres cisnien dla tej funkcji: (0.0006112 - 22.115 MPa)", "function": "tSat", "value": null}' "$out"
 
 out=$(printf '# comment\n\n  pSat(100)\nnope(1)\npSat(1, 2)\npSat([1])\npSat(1e400)\n' | "$tool" eval - 2>/tmp/cli_err.$$); rc=$?
 check "stdin exit" 2 "$rc"
