@@ -53,5 +53,96 @@ check "list first line" $'1\tpSat\tt\tp nasycenia  p[MPa]' "$("$tool" list | hea
 "$tool" --help | grep -q '^usage' || { echo "FAIL help"; fail=1; }
 "$tool" --version | grep -q '^boilerkit ' || { echo "FAIL version"; fail=1; }
 
+# Nested calls and arithmetic: a nested call is the call of its printed
+# value (%.17g reads back as the same double), an inner error status ends the
+# outer call with that status, and the usual precedence holds.
+check "nested call" "$("$tool" eval "h2Sat($("$tool" eval 'tSat(18)'))")" "$("$tool" eval 'h2Sat(tSat(18))')"
+check "nested arithmetic" "$("$tool" eval "h_tp($("$tool" eval 'tSat(10) + 5'), 10)")" \
+      "$("$tool" eval 'h_tp(tSat(10) + 5, 10)')"
+out=$("$tool" eval 'h2Sat(tSat(30))' 'h_tp(300, 10 + tSat(30))'); rc=$?
+check "inner error exit" 1 "$rc"
+check "inner error output" "error 2: zakres cisnien dla tej funkcji: (0.0006112 - 22.115 MPa)
+error 2: zakres cisnien dla tej funkcji: (0.0006112 - 22.115 MPa)" "$out"
+fuel='[0.3, 0.01, 0.5, 0.06, 0.43, 0.8]'
+while IFS='|' read -r expr expected; do
+    check "arithmetic $expr" "$expected" "$("$tool" eval -- "$expr")"
+done <<CASES
+2 + 3 * 4 - 0 * pSat(100)|14
+-(2 - 5) * 2 + 0 * pSat(100)|6
+8 / 2 / 2 + 0 * pSat(100)|2
+2 * -3 + 0 * pSat(100)|-6
+-pSat(100) + pSat(100)|0
+pSat(100) / 0|inf
+1e308 * 10 + 0 * pSat(100)|inf
+VspB(${fuel}, 1 - 0.1, 1.3)|$("$tool" eval "VspB(${fuel}, 0.9, 1.3)")
+V0AirB([0.3, 0.01, 0.5, 0.06, 0.43, 0.4 * 2])|$("$tool" eval "V0AirB(${fuel})")
+CASES
+# The tool's own arithmetic masks floating-point exceptions under --fp-traps.
+check "arithmetic under traps" "inf" "$("$tool" --fp-traps eval 'pSat(100) / 0')"
+deep31=$(printf 'pSat(%.0s' $(seq 31))100$(printf ')%.0s' $(seq 31))
+deep32=$(printf 'pSat(%.0s' $(seq 32))100$(printf ')%.0s' $(seq 32))
+"$tool" eval "$deep31" >/dev/null 2>&1; rc=$?
+[ "$rc" -ne 2 ] || { echo "FAIL 32 levels of nesting refused"; fail=1; }
+for line in 'pSat(--1)' 'pSat(2--1)' '1 + 2' '(1)' "XBspec($fuel) * 2" "pSat(XBspec($fuel))" \
+            'V0Air(pSat(100))' "V0Air([1, [2]])" '[1, 2]' "$deep32" 'pSat(1) pSat(2)'; do
+    "$tool" eval -- "$line" >/dev/null 2>&1; rc=$?
+    [ "$rc" -eq 2 ] || { echo "FAIL refused expression exit $rc: ${line:0:40}"; fail=1; }
+done
+
+# JSON: one line per input line, the message beside an error status, the
+# reason of a call that cannot be made.
+out=$(printf 'pSat(100)\nnope(1)\npSat(\x01\x1b[2J)\ntSat(30)\n' | "$tool" eval --json - 2>/dev/null); rc=$?
+check "json lines exit" 2 "$rc"
+check "json lines" '0 None None 2 | zakres cisnien dla tej funkcji: (0.0006112 - 22.115 MPa) | unknown function nope' \
+"$(printf '%s\n' "$out" | /usr/bin/python3 -c '
+import json, sys
+rows = [json.loads(l) for l in sys.stdin]
+print(" ".join(str(r["status"]) for r in rows), "|", rows[3]["message"], "|", rows[1]["error"])')"
+
+# A refused line is echoed as a bounded prefix with its bytes escaped.
+err=$(mktemp)
+printf 'pSat(\x1b[2J\x07\xff)\n' | "$tool" eval - 2>"$err" >/dev/null
+check "echo escaped" 'boilerkit: malformed argument: pSat(\x1b[2J\x07\xff)' "$(cat "$err")"
+{ head -c 3000000 /dev/urandom | tr -d '\n'; echo; } | "$tool" eval - 2>"$err" >/dev/null
+[ "$(wc -c < "$err")" -lt 1000 ] || { echo "FAIL echo of a long line not bounded"; fail=1; }
+LC_ALL=C grep -q '[^ -~]' "$err" && { echo "FAIL echo holds raw bytes"; fail=1; }
+rm -f "$err"
+
+# Options anywhere, -- before a call that starts with '-', extra or unknown
+# arguments refused.
+check "json after the call" '{"call": "pSat(100)", "status": 0, "value": 0.10132452164352611}' \
+      "$("$tool" eval 'pSat(100)' --json)"
+check "options before the command" "$("$tool" eval 'pSat(100)')" "$("$tool" --fp-traps eval 'pSat(100)')"
+check "call after --" "-0.10132452164352611" "$("$tool" eval -- '-pSat(100)')"
+for args in "list extra" "demo x" "help h_tp h_tp" "help --json" "--bogus list" "eval -pSat(1)" \
+            "eval - pSat(1)" "--plugin" "frobnicate" "messages 1"; do
+    "$tool" $args >/dev/null 2>&1 </dev/null; rc=$?
+    [ "$rc" -eq 2 ] || { echo "FAIL arguments '$args' exit $rc"; fail=1; }
+done
+
+# help: the English reference with units and ranges; every registered function
+# in the index; an unknown name refused.
+page=$("$tool" help h_tp)
+for text in 'h_tp(t, p)' 'temperature [deg C], 0.01 to 800 (error 3 outside)' \
+            'pressure [MPa], 0.0006112 to 100 (error 4 outside)' 'specific enthalpy [kJ/kg]'; do
+    [[ "$page" == *"$text"* ]] || { echo "FAIL help h_tp lacks: $text"; fail=1; }
+done
+index=$("$tool" help)
+missing=$("$tool" list | cut -f2 | while read -r name; do
+    grep -q "^  $name(" <<<"$index" || echo "$name"; done)
+check "help index names every function" "" "$missing"
+"$tool" help nope >/dev/null 2>&1; rc=$?
+check "help of an unknown name" 2 "$rc"
+
+# list --json agrees with list.
+check "list --json" "" "$(diff <("$tool" list) <("$tool" list --json | /usr/bin/python3 -c '
+import json, sys
+for l in sys.stdin:
+    f = json.loads(l)
+    assert len(f["arguments"]) == len(f["parameters"].split(",")), f
+    assert set(f["arguments"]) <= {"scalar", "vector"} and f["result"] in ("scalar", "vector")
+    print("%d\t%s\t%s\t%s" % (f["position"], f["name"], f["parameters"], f["description"]))'))"
+check "messages" 15 "$("$tool" messages | wc -l)"
+
 [ "$fail" -eq 0 ] && echo "cli: all checks passed"
 exit "$fail"
