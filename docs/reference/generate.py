@@ -120,8 +120,8 @@ def python_docs(ref):
     docs = {}
     for name, e in ref["functions"].items():
         entry = {k: e[k] for k in ("summary", "parameters", "returns", "example")}
-        if "notes" in e:
-            entry["notes"] = e["notes"]
+        if "notes" in e:  # wrapped as the docstrings show it
+            entry["notes"] = "\n".join(wrap(e["notes"]))
         entry["errors"] = e["errors"]
         entry["family"] = e["family"]
         docs[name] = entry

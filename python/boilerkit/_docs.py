@@ -12,8 +12,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'parameters': ['t : temperature [deg C], 0.01 to 374.12 (error 1 outside)'],
           'returns': 'p : saturation pressure [MPa]',
           'example': ('pSat(100)', '0.10132452164352611'),
-          'notes': 'pSat and tSat are two fits of their own, not inverses of each other: '
-                   'pSat(tSat(18)) gives 17.998214148299059. The region selection at (t, p) uses '
+          'notes': 'pSat and tSat are two fits of their own, not inverses of each other:\n'
+                   'pSat(tSat(18)) gives 17.998214148299059. The region selection at (t, p) uses\n'
                    'them as published.',
           'errors': [1],
           'family': 'saturation'},
@@ -21,8 +21,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'parameters': ['p : pressure [MPa], 0.0006112 to 22.115 (error 2 outside)'],
           'returns': 't : saturation temperature [deg C]',
           'example': ('tSat(1)', '179.88082035154264'),
-          'notes': 'pSat and tSat are two fits of their own, not inverses of each other: '
-                   'pSat(tSat(18)) gives 17.998214148299059. The region selection at (t, p) uses '
+          'notes': 'pSat and tSat are two fits of their own, not inverses of each other:\n'
+                   'pSat(tSat(18)) gives 17.998214148299059. The region selection at (t, p) uses\n'
                    'them as published.',
           'errors': [2],
           'family': 'saturation'},
@@ -66,7 +66,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
             'parameters': ['t : temperature [deg C], 0.01 to 374 (error 1 outside)'],
             'returns': "cp' : specific heat capacity [kJ/(kg K)]",
             'example': ('Cp1Sat(100)', '4.2155922827328327'),
-            'notes': 'The saturated-phase transport functions stop at 374 deg C: above it they '
+            'notes': 'The saturated-phase transport functions stop at 374 deg C: above it they\n'
                      'return error 1, whose registered text names 374.12.',
             'errors': [1],
             'family': 'saturation'},
@@ -74,7 +74,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
             'parameters': ['t : temperature [deg C], 0.01 to 374 (error 1 outside)'],
             'returns': "cp'' : specific heat capacity [kJ/(kg K)]",
             'example': ('Cp2Sat(100)', '2.0336407247697936'),
-            'notes': 'The saturated-phase transport functions stop at 374 deg C: above it they '
+            'notes': 'The saturated-phase transport functions stop at 374 deg C: above it they\n'
                      'return error 1, whose registered text names 374.12.',
             'errors': [1],
             'family': 'saturation'},
@@ -82,7 +82,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
               'parameters': ['t : temperature [deg C], 0.01 to 374 (error 1 outside)'],
               'returns': "eta' : dynamic viscosity [Pa s]",
               'example': ('Visc1Sat(100)', '0.00028220483032395834'),
-              'notes': 'The saturated-phase transport functions stop at 374 deg C: above it they '
+              'notes': 'The saturated-phase transport functions stop at 374 deg C: above it they\n'
                        'return error 1, whose registered text names 374.12.',
               'errors': [1],
               'family': 'saturation'},
@@ -90,7 +90,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
               'parameters': ['t : temperature [deg C], 0.01 to 374 (error 1 outside)'],
               'returns': "eta'' : dynamic viscosity [Pa s]",
               'example': ('Visc2Sat(100)', '1.2275545911082885e-05'),
-              'notes': 'The saturated-phase transport functions stop at 374 deg C: above it they '
+              'notes': 'The saturated-phase transport functions stop at 374 deg C: above it they\n'
                        'return error 1, whose registered text names 374.12.',
               'errors': [1],
               'family': 'saturation'},
@@ -99,7 +99,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                 'returns': "lambda' : thermal conductivity [W/(m K)]",
                 'example': ('Lambda1Sat(100)', '0.67880386902671541'),
                 'notes': 'The saturated-phase transport functions stop at 374 deg C: above it '
-                         'they return error 1, whose registered text names 374.12.',
+                         'they\n'
+                         'return error 1, whose registered text names 374.12.',
                 'errors': [1],
                 'family': 'saturation'},
  'Lambda2Sat': {'summary': 'Thermal conductivity of saturated steam at t.',
@@ -107,7 +108,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                 'returns': "lambda'' : thermal conductivity [W/(m K)]",
                 'example': ('Lambda2Sat(100)', '0.025093160640939773'),
                 'notes': 'The saturated-phase transport functions stop at 374 deg C: above it '
-                         'they return error 1, whose registered text names 374.12.',
+                         'they\n'
+                         'return error 1, whose registered text names 374.12.',
                 'errors': [1],
                 'family': 'saturation'},
  'h_tp': {'summary': 'Specific enthalpy of water or steam at temperature and pressure.',
@@ -115,12 +117,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'p : pressure [MPa], 0.0006112 to 100 (error 4 outside)'],
           'returns': 'h : specific enthalpy [kJ/kg]',
           'example': ('h_tp(300, 10)', '1343.7081421137111'),
-          'notes': 'Mended: the published volume iterations can end on the mechanically unstable '
-                   'part of a near-critical isotherm, or on the root of the other phase, without '
-                   'a sign of failure. Each result of them is kept only where it is a stable root '
-                   'of the wanted phase (then it stands to the last bit); elsewhere a bracketed '
-                   'solve finds that root, so the result near the critical point is a state of '
-                   'the right phase instead of a meaningless one.',
+          'notes': 'Mended: the published volume iterations can end on the mechanically unstable\n'
+                   'part of a near-critical isotherm, or on the root of the other phase, without\n'
+                   'a sign of failure. Each result of them is kept only where it is a stable\n'
+                   'root of the wanted phase (then it stands to the last bit); elsewhere a\n'
+                   'bracketed solve finds that root, so the result near the critical point is a\n'
+                   'state of the right phase instead of a meaningless one.',
           'errors': [3, 4],
           'family': 'steam_tp'},
  'v_tp': {'summary': 'Specific volume of water or steam at temperature and pressure.',
@@ -128,12 +130,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'p : pressure [MPa], 0.0006112 to 100 (error 4 outside)'],
           'returns': 'v : specific volume [m3/kg]',
           'example': ('v_tp(500, 10)', '0.032765419803340967'),
-          'notes': 'Mended: the published volume iterations can end on the mechanically unstable '
-                   'part of a near-critical isotherm, or on the root of the other phase, without '
-                   'a sign of failure. Each result of them is kept only where it is a stable root '
-                   'of the wanted phase (then it stands to the last bit); elsewhere a bracketed '
-                   'solve finds that root, so the result near the critical point is a state of '
-                   'the right phase instead of a meaningless one.',
+          'notes': 'Mended: the published volume iterations can end on the mechanically unstable\n'
+                   'part of a near-critical isotherm, or on the root of the other phase, without\n'
+                   'a sign of failure. Each result of them is kept only where it is a stable\n'
+                   'root of the wanted phase (then it stands to the last bit); elsewhere a\n'
+                   'bracketed solve finds that root, so the result near the critical point is a\n'
+                   'state of the right phase instead of a meaningless one.',
           'errors': [3, 4],
           'family': 'steam_tp'},
  's_tp': {'summary': 'Specific entropy of water or steam at temperature and pressure.',
@@ -141,12 +143,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'p : pressure [MPa], 0.0006112 to 100 (error 4 outside)'],
           'returns': 's : specific entropy [kJ/(kg K)]',
           'example': ('s_tp(500, 10)', '6.5984099941824956'),
-          'notes': 'Mended: the published volume iterations can end on the mechanically unstable '
-                   'part of a near-critical isotherm, or on the root of the other phase, without '
-                   'a sign of failure. Each result of them is kept only where it is a stable root '
-                   'of the wanted phase (then it stands to the last bit); elsewhere a bracketed '
-                   'solve finds that root, so the result near the critical point is a state of '
-                   'the right phase instead of a meaningless one.',
+          'notes': 'Mended: the published volume iterations can end on the mechanically unstable\n'
+                   'part of a near-critical isotherm, or on the root of the other phase, without\n'
+                   'a sign of failure. Each result of them is kept only where it is a stable\n'
+                   'root of the wanted phase (then it stands to the last bit); elsewhere a\n'
+                   'bracketed solve finds that root, so the result near the critical point is a\n'
+                   'state of the right phase instead of a meaningless one.',
           'errors': [3, 4],
           'family': 'steam_tp'},
  'Cp': {'summary': 'Isobaric heat capacity of water or steam at temperature and pressure.',
@@ -175,12 +177,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          's : specific entropy [kJ/(kg K)], not checked'],
           'returns': 't : temperature [deg C]',
           'example': ('t_ps(10, 6.6)', '500.45390265265848'),
-          'notes': 'Mended: near the critical point the published iteration (bisection, then a '
-                   'secant that may leave its bracket) can stop on a small step hundreds of kJ/kg '
-                   'away from the target and report success. Where the secant fails a bracketed '
-                   'finish takes over, so the result is the state that has the given enthalpy or '
-                   'entropy; where the secant succeeds its result is kept. A target that is nan '
-                   'or infinite has no state: nan.',
+          'notes': 'Mended: near the critical point the published iteration (bisection, then a\n'
+                   'secant that may leave its bracket) can stop on a small step hundreds of\n'
+                   'kJ/kg away from the target and report success. Where the secant fails a\n'
+                   'bracketed finish takes over, so the result is the state that has the given\n'
+                   'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
+                   'that is nan or infinite has no state: nan.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'h_ps': {'summary': 'Specific enthalpy of water or steam at pressure and entropy.',
@@ -188,12 +190,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          's : specific entropy [kJ/(kg K)], not checked'],
           'returns': 'h : specific enthalpy [kJ/kg]',
           'example': ('h_ps(10, 6.6)', '3375.3066206603557'),
-          'notes': 'Mended: near the critical point the published iteration (bisection, then a '
-                   'secant that may leave its bracket) can stop on a small step hundreds of kJ/kg '
-                   'away from the target and report success. Where the secant fails a bracketed '
-                   'finish takes over, so the result is the state that has the given enthalpy or '
-                   'entropy; where the secant succeeds its result is kept. A target that is nan '
-                   'or infinite has no state: nan.',
+          'notes': 'Mended: near the critical point the published iteration (bisection, then a\n'
+                   'secant that may leave its bracket) can stop on a small step hundreds of\n'
+                   'kJ/kg away from the target and report success. Where the secant fails a\n'
+                   'bracketed finish takes over, so the result is the state that has the given\n'
+                   'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
+                   'that is nan or infinite has no state: nan.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'v_ps': {'summary': 'Specific volume of water or steam at pressure and entropy.',
@@ -201,12 +203,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          's : specific entropy [kJ/(kg K)], not checked'],
           'returns': 'v : specific volume [m3/kg]',
           'example': ('v_ps(10, 6.6)', '0.032791923117494244'),
-          'notes': 'Mended: near the critical point the published iteration (bisection, then a '
-                   'secant that may leave its bracket) can stop on a small step hundreds of kJ/kg '
-                   'away from the target and report success. Where the secant fails a bracketed '
-                   'finish takes over, so the result is the state that has the given enthalpy or '
-                   'entropy; where the secant succeeds its result is kept. A target that is nan '
-                   'or infinite has no state: nan.',
+          'notes': 'Mended: near the critical point the published iteration (bisection, then a\n'
+                   'secant that may leave its bracket) can stop on a small step hundreds of\n'
+                   'kJ/kg away from the target and report success. Where the secant fails a\n'
+                   'bracketed finish takes over, so the result is the state that has the given\n'
+                   'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
+                   'that is nan or infinite has no state: nan.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'x_ps': {'summary': 'Dryness fraction of wet steam at pressure and entropy.',
@@ -214,9 +216,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          's : specific entropy [kJ/(kg K)], not checked'],
           'returns': 'x : dryness fraction [-]; -999 above the critical pressure',
           'example': ('x_ps(1, 6)', '0.86849984705142724'),
-          'notes': '-999 means "no two-phase state": above the critical pressure, and (mended) '
-                   'also just below 22.1096 MPa, from where the saturated liquid and vapour of '
-                   'the equations have merged: before, the fraction there was a ratio of solver '
+          'notes': '-999 means "no two-phase state": above the critical pressure, and (mended)\n'
+                   'also just below 22.1096 MPa, from where the saturated liquid and vapour of\n'
+                   'the equations have merged: before, the fraction there was a ratio of solver\n'
                    'noise (x_ph(22.1096, 2000) gave about -42000).',
           'errors': [4],
           'family': 'steam_ph_ps'},
@@ -225,12 +227,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'h : specific enthalpy [kJ/kg], not checked'],
           'returns': 't : temperature [deg C]',
           'example': ('t_ph(10, 3300)', '471.52062600388774'),
-          'notes': 'Mended: near the critical point the published iteration (bisection, then a '
-                   'secant that may leave its bracket) can stop on a small step hundreds of kJ/kg '
-                   'away from the target and report success. Where the secant fails a bracketed '
-                   'finish takes over, so the result is the state that has the given enthalpy or '
-                   'entropy; where the secant succeeds its result is kept. A target that is nan '
-                   'or infinite has no state: nan.',
+          'notes': 'Mended: near the critical point the published iteration (bisection, then a\n'
+                   'secant that may leave its bracket) can stop on a small step hundreds of\n'
+                   'kJ/kg away from the target and report success. Where the secant fails a\n'
+                   'bracketed finish takes over, so the result is the state that has the given\n'
+                   'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
+                   'that is nan or infinite has no state: nan.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  's_ph': {'summary': 'Specific entropy of water or steam at pressure and enthalpy.',
@@ -238,12 +240,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'h : specific enthalpy [kJ/kg], not checked'],
           'returns': 's : specific entropy [kJ/(kg K)]',
           'example': ('s_ph(10, 3300)', '6.500676670063684'),
-          'notes': 'Mended: near the critical point the published iteration (bisection, then a '
-                   'secant that may leave its bracket) can stop on a small step hundreds of kJ/kg '
-                   'away from the target and report success. Where the secant fails a bracketed '
-                   'finish takes over, so the result is the state that has the given enthalpy or '
-                   'entropy; where the secant succeeds its result is kept. A target that is nan '
-                   'or infinite has no state: nan.',
+          'notes': 'Mended: near the critical point the published iteration (bisection, then a\n'
+                   'secant that may leave its bracket) can stop on a small step hundreds of\n'
+                   'kJ/kg away from the target and report success. Where the secant fails a\n'
+                   'bracketed finish takes over, so the result is the state that has the given\n'
+                   'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
+                   'that is nan or infinite has no state: nan.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'v_ph': {'summary': 'Specific volume of water or steam at pressure and enthalpy.',
@@ -251,12 +253,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'h : specific enthalpy [kJ/kg], not checked'],
           'returns': 'v : specific volume [m3/kg]',
           'example': ('v_ph(10, 3300)', '0.03107062291472612'),
-          'notes': 'Mended: near the critical point the published iteration (bisection, then a '
-                   'secant that may leave its bracket) can stop on a small step hundreds of kJ/kg '
-                   'away from the target and report success. Where the secant fails a bracketed '
-                   'finish takes over, so the result is the state that has the given enthalpy or '
-                   'entropy; where the secant succeeds its result is kept. A target that is nan '
-                   'or infinite has no state: nan.',
+          'notes': 'Mended: near the critical point the published iteration (bisection, then a\n'
+                   'secant that may leave its bracket) can stop on a small step hundreds of\n'
+                   'kJ/kg away from the target and report success. Where the secant fails a\n'
+                   'bracketed finish takes over, so the result is the state that has the given\n'
+                   'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
+                   'that is nan or infinite has no state: nan.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'x_ph': {'summary': 'Dryness fraction of wet steam at pressure and enthalpy.',
@@ -264,9 +266,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'h : specific enthalpy [kJ/kg], not checked'],
           'returns': 'x : dryness fraction [-]; -999 above the critical pressure',
           'example': ('x_ph(1, 2000)', '0.61428842973700226'),
-          'notes': '-999 means "no two-phase state": above the critical pressure, and (mended) '
-                   'also just below 22.1096 MPa, from where the saturated liquid and vapour of '
-                   'the equations have merged: before, the fraction there was a ratio of solver '
+          'notes': '-999 means "no two-phase state": above the critical pressure, and (mended)\n'
+                   'also just below 22.1096 MPa, from where the saturated liquid and vapour of\n'
+                   'the equations have merged: before, the fraction there was a ratio of solver\n'
                    'noise (x_ph(22.1096, 2000) gave about -42000).',
           'errors': [4],
           'family': 'steam_ph_ps'},
@@ -275,12 +277,15 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             'h : specific enthalpy [kJ/kg], not checked'],
              'returns': 'eta : dynamic viscosity [Pa s]',
              'example': ('Visc_ph(10, 3300)', '2.7665472744951404e-05'),
-             'notes': 'Mended: near the critical point the published iteration (bisection, then a '
-                      'secant that may leave its bracket) can stop on a small step hundreds of '
-                      'kJ/kg away from the target and report success. Where the secant fails a '
-                      'bracketed finish takes over, so the result is the state that has the given '
+             'notes': 'Mended: near the critical point the published iteration (bisection, then '
+                      'a\n'
+                      'secant that may leave its bracket) can stop on a small step hundreds of\n'
+                      'kJ/kg away from the target and report success. Where the secant fails a\n'
+                      'bracketed finish takes over, so the result is the state that has the '
+                      'given\n'
                       'enthalpy or entropy; where the secant succeeds its result is kept. A '
-                      'target that is nan or infinite has no state: nan.',
+                      'target\n'
+                      'that is nan or infinite has no state: nan.',
              'errors': [4],
              'family': 'steam_ph_ps'},
  's_tv': {'summary': 'Specific entropy of water or steam at temperature and volume.',
@@ -329,7 +334,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                'errors': [],
                'family': 'air_gas'},
  'MPr': {'summary': 'Correction of the flue-gas Prandtl number for its H2O fraction r.',
-         'parameters': ['r : volume fraction of H2O in the flue gas [-], 0 to 1'],
+         'parameters': ['r : volume fraction of H2O in the flue gas [-], 0 to 1 (not checked)'],
          'returns': 'factor on PrGas [-]',
          'example': ('MPr(0.1)', '0.99406533904792616'),
          'errors': [],
@@ -337,14 +342,15 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
  'MLambda': {'summary': 'Correction of the flue-gas conductivity for temperature and H2O '
                         'fraction.',
              'parameters': ['t : temperature [deg C]',
-                            'r : volume fraction of H2O in the flue gas [-], 0 to 1'],
+                            'r : volume fraction of H2O in the flue gas [-], 0 to 1 (not '
+                            'checked)'],
              'returns': 'factor on LambdaGas [-]',
              'example': ('MLambda(500, 0.15)', '1.0265595372411949'),
              'errors': [],
              'family': 'air_gas'},
  'MVisc': {'summary': 'Correction of the flue-gas viscosity for temperature and H2O fraction.',
            'parameters': ['t : temperature [deg C]',
-                          'r : volume fraction of H2O in the flue gas [-], 0 to 1'],
+                          'r : volume fraction of H2O in the flue gas [-], 0 to 1 (not checked)'],
            'returns': 'factor on ViscGas [-]',
            'example': ('MVisc(500, 0.15)', '1.0077764190865002'),
            'errors': [],
@@ -422,7 +428,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
          'returns': 'V_O2 [um3 per kg or um3 of fuel]',
          'example': ('VO2(1.2, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                      '0.24009047999999994'),
-         'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result '
+         'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result\n'
                   'is in um3 per um3 of fuel gas.',
          'errors': [],
          'family': 'fuel_analysis'},
@@ -435,7 +441,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
          'returns': 'V_N2 [um3 per kg or um3 of fuel]',
          'example': ('VN2(1.2, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                      '5.4351851199999999'),
-         'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result '
+         'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result\n'
                   'is in um3 per um3 of fuel gas.',
          'errors': [],
          'family': 'fuel_analysis'},
@@ -448,7 +454,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'returns': 'V_CO2 [um3 per kg or um3 of fuel]',
           'example': ('VCO2(1.2, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                       '1.0263000000000002'),
-          'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result '
+          'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result\n'
                    'is in um3 per um3 of fuel gas.',
           'errors': [],
           'family': 'fuel_analysis'},
@@ -461,7 +467,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'returns': 'V_H2O [um3 per kg or um3 of fuel]',
           'example': ('VH2O(1.2, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                       '0.67844162080000003'),
-          'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result '
+          'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result\n'
                    'is in um3 per um3 of fuel gas.',
           'errors': [],
           'family': 'fuel_analysis'},
@@ -474,7 +480,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'returns': 'V_SO2 [um3 per kg or um3 of fuel]',
           'example': ('VSO2(1.2, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                       '0.0069975000000000011'),
-          'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result '
+          'notes': 'The registered unit um3/kg holds for a solid fuel; for a fuel gas the result\n'
                    'is in um3 per um3 of fuel gas.',
           'errors': [],
           'family': 'fuel_analysis'},
@@ -487,11 +493,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'returns': 'V_g [um3 per kg or um3 of fuel]',
           'example': ('VGas(1.2, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                       '7.3870121974999998'),
-          'notes': 'The registered description is the same as that of VH2O, as if the result were '
-                   'the H2O: it is the whole wet flue gas, not its H2O. Per kg of a solid fuel or '
-                   'per um3 of a fuel gas. For a solid fuel it differs in the seventh digit from '
-                   'the sum VCO2 + VSO2 + VO2 + VN2 + VH2O: the total carries the sulphur '
-                   'coefficient 8.89 x 0.375 = 3.33375 in its air demand where V0Air has 3.334.',
+          'notes': 'The registered description is the same as that of VH2O, as if the result\n'
+                   'were the H2O: it is the whole wet flue gas, not its H2O. Per kg of a solid\n'
+                   'fuel or per um3 of a fuel gas. For a solid fuel it differs in the seventh\n'
+                   'digit from the sum VCO2 + VSO2 + VO2 + VN2 + VH2O: the total carries the\n'
+                   'sulphur coefficient 8.89 x 0.375 = 3.33375 in its air demand where V0Air has\n'
+                   '3.334.',
           'errors': [],
           'family': 'fuel_analysis'},
  'rCO2': {'summary': 'Volume fraction of CO2 in the wet flue gas.',
@@ -558,11 +565,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'returns': 'ash [kg per kg of flue gas]',
           'example': ('CAsh(1.2, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                       '0.0040988626118603792'),
-          'notes': 'The registered description gives um3/kg; the result is a mass ratio, kg of '
-                   'fly ash per kg of flue gas: A a / (1 - A + 1.306 f V0), with 1.306 kg of '
-                   'humid air per um3 of dry air. It takes A and a from elements 2 and 8 whatever '
-                   'the length, so it has a meaning for a solid fuel only (for a fuel gas it '
-                   'gives a number from CH4 and N2).',
+          'notes': 'The registered description gives um3/kg; the result is a mass ratio, kg of\n'
+                   'fly ash per kg of flue gas: A a / (1 - A + 1.306 f V0), with 1.306 kg of\n'
+                   'humid air per um3 of dry air. It takes A and a from elements 2 and 8\n'
+                   'whatever the length, so it has a meaning for a solid fuel only (for a fuel\n'
+                   'gas it gives a number from CH4 and N2).',
           'errors': [],
           'family': 'fuel_analysis'},
  'CpGas': {'summary': 'Heat capacity of the flue gas of one unit of fuel at tg.',
@@ -575,7 +582,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'returns': 'C [kJ/K per kg or um3 of fuel]',
            'example': ('CpGas(1000, 1.2, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                        '11.4316072798362'),
-           'notes': 'The registered unit kJ/(K*kg) holds for a solid fuel: kJ/K per kg of fuel. '
+           'notes': 'The registered unit kJ/(K*kg) holds for a solid fuel: kJ/K per kg of fuel.\n'
                     'For a fuel gas the result is kJ/K per um3 of fuel gas.',
            'errors': [],
            'family': 'fuel_analysis'},
@@ -589,9 +596,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'returns': 'H [kJ per kg or um3 of fuel]',
           'example': ('HGas(1000, 1.2, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                       '11431.6072798362'),
-          'notes': 'The registered description gives kJ/(K*kg), a heat capacity; the result is an '
-                   'enthalpy, kJ per kg of solid fuel or per um3 of fuel gas: tg times the mean '
-                   'heat capacity from 0 deg C to tg (CpGas).',
+          'notes': 'The registered description gives kJ/(K*kg), a heat capacity; the result is\n'
+                   'an enthalpy, kJ per kg of solid fuel or per um3 of fuel gas: tg times the\n'
+                   'mean heat capacity from 0 deg C to tg (CpGas).',
           'errors': [],
           'family': 'fuel_analysis'},
  'V0AirC': {'summary': 'Theoretical air of a coal.',
@@ -629,7 +636,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'returns': 'C [kJ/(kg K)]',
            'example': ('CpspC([0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2], 1000, 1.2)',
                        '11.431603742956252'),
-           'notes': 'The registered description gives um3/kg; the result is a heat capacity, kJ/K '
+           'notes': 'The registered description gives um3/kg; the result is a heat capacity, '
+                    'kJ/K\n'
                     'per kg of coal (the flue gas and its fly ash).',
            'errors': [],
            'family': 'coal_gas'},
@@ -641,8 +649,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'returns': 'H [kJ/kg]',
           'example': ('HspC([0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2], 1000, 1.2)',
                       '11431.603742956251'),
-          'notes': 'The registered description gives um3/kg; the result is an enthalpy, kJ per kg '
-                   'of coal: tg times CpspC at tg.',
+          'notes': 'The registered description gives um3/kg; the result is an enthalpy, kJ per\n'
+                   'kg of coal: tg times CpspC at tg.',
           'errors': [],
           'family': 'coal_gas'},
  'V0AirG': {'summary': 'Theoretical air of a fuel gas.',
@@ -680,7 +688,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'returns': 'C [kJ/(um3 K)]',
            'example': ('CpspG([0, 0.95, 0, 0.02, 0, 0.005, 0.002, 0.015, 0, 0.008, 0], 1000, 1.1)',
                        '17.838607259259771'),
-           'notes': 'The registered description gives um3/um3; the result is a heat capacity, '
+           'notes': 'The registered description gives um3/um3; the result is a heat capacity,\n'
                     'kJ/K per um3 of fuel gas.',
            'errors': [],
            'family': 'coal_gas'},
@@ -692,7 +700,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'returns': 'H [kJ/um3]',
           'example': ('HspG([0, 0.95, 0, 0.02, 0, 0.005, 0.002, 0.015, 0, 0.008, 0], 1000, 1.1)',
                       '17838.60725925977'),
-          'notes': 'The registered description gives um3/um3; the result is an enthalpy, kJ per '
+          'notes': 'The registered description gives um3/um3; the result is an enthalpy, kJ per\n'
                    'um3 of fuel gas: tg times CpspG at tg.',
           'errors': [],
           'family': 'coal_gas'},
@@ -719,14 +727,14 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'parameters': ['Fuel : biomass analysis, 6 elements: moisture W and ash A [kg/kg as '
                          'received], C, H, O and volatile matter V [fractions of the dry ash-free '
                          'substance]',
-                         'r : degree of conversion of the fuel [-], 0 to 1',
+                         'r : degree of conversion of the fuel [-], 0 to 1 (not checked)',
                          'f : excess-air ratio, actual O2 / O2 demand of the complete fuel [-]'],
           'returns': 'vector of 7',
           'example': ('VspB([0.3, 0.01, 0.5, 0.06, 0.43, 0.8], 0.9, 1.3)',
                       '[0.75331199999999976, 0.57959999999999989, 0, 0, 0.26726000000000005, '
                       '3.2876320749999999, 0]'),
-          'notes': 'The registered description gives kmol/kg; the six gases are in um3 per kg of '
-                   'biomass (22.4 um3 per kmol) and the last element, the unburned char, in kg '
+          'notes': 'The registered description gives kmol/kg; the six gases are in um3 per kg of\n'
+                   'biomass (22.4 um3 per kmol) and the last element, the unburned char, in kg\n'
                    'per kg.',
           'errors': [2],
           'family': 'biomass'},
@@ -734,12 +742,14 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'parameters': ['Fuel : biomass analysis, 6 elements: moisture W and ash A [kg/kg as '
                           'received], C, H, O and volatile matter V [fractions of the dry '
                           'ash-free substance]',
-                          'r : degree of conversion of the fuel [-], 0 to 1',
+                          'r : degree of conversion of the fuel [-], 0 to 1 (not checked)',
                           'f : excess-air ratio, actual O2 / O2 demand of the complete fuel [-]'],
            'returns': 'V [um3/kg]',
            'example': ('VtspB([0.3, 0.01, 0.5, 0.06, 0.43, 0.8], 0.9, 1.3)', '4.887804075'),
-           'notes': 'The registered description speaks of the flue gas of a fuel gas, in um3/um3: '
-                    'the result is the gaseous products of one kg of biomass in um3/kg, the first '
+           'notes': 'The registered description speaks of the flue gas of a fuel gas, in '
+                    'um3/um3:\n'
+                    'the result is the gaseous products of one kg of biomass in um3/kg, the '
+                    'first\n'
                     'six elements of VspB (the char is not a gas).',
            'errors': [],
            'family': 'biomass'},
@@ -748,19 +758,20 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'received], C, H, O and volatile matter V [fractions of the dry '
                           'ash-free substance]',
                           'tg : flue-gas temperature [deg C]',
-                          'r : degree of conversion of the fuel [-], 0 to 1',
+                          'r : degree of conversion of the fuel [-], 0 to 1 (not checked)',
                           'f : excess-air ratio, actual O2 / O2 demand of the complete fuel [-]'],
            'returns': 'C [kJ/(kg K)]',
            'example': ('CpspB([0.3, 0.01, 0.5, 0.06, 0.43, 0.8], 800, 0.9, 1.3)',
                        '7.5085627876147871'),
-           'notes': 'The registered description speaks of the flue gas of a fuel gas, in um3/um3: '
-                    'the result is the heat capacity of the products and the unconverted fuel of '
-                    'one kg of biomass, kJ/K per kg. CO is counted with the heat capacity of N2, '
-                    'H2 not at all; the unconverted dry fuel and the char with that of ash; the '
-                    'moisture of the unconverted fuel as liquid below tg = 180 deg C and as '
+           'notes': 'The registered description speaks of the flue gas of a fuel gas, in '
+                    'um3/um3:\n'
+                    'the result is the heat capacity of the products and the unconverted fuel of\n'
+                    'one kg of biomass, kJ/K per kg. CO is counted with the heat capacity of N2,\n'
+                    'H2 not at all; the unconverted dry fuel and the char with that of ash; the\n'
+                    'moisture of the unconverted fuel as liquid below tg = 180 deg C and as\n'
                     'vapour above.\n'
                     '\n'
-                    'r above 1 is capped at 1 for the products only, so the unconverted-fuel '
+                    'r above 1 is capped at 1 for the products only, so the unconverted-fuel\n'
                     'terms (1 - r) turn negative: keep r within 0 to 1.',
            'errors': [],
            'family': 'biomass'},
@@ -770,17 +781,17 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'received], C, H, O and volatile matter V [fractions of the dry ash-free '
                          'substance]',
                          'tg : flue-gas temperature [deg C]',
-                         'r : degree of conversion of the fuel [-], 0 to 1',
+                         'r : degree of conversion of the fuel [-], 0 to 1 (not checked)',
                          'f : excess-air ratio, actual O2 / O2 demand of the complete fuel [-]'],
           'returns': 'H [kJ/kg]',
           'example': ('HspB([0.3, 0.01, 0.5, 0.06, 0.43, 0.8], 800, 0.9, 1.3)',
                       '6006.8502300918299'),
-          'notes': 'The registered description speaks of the flue gas of a fuel gas, in um3/um3: '
-                   'the result is the enthalpy above 0 deg C of the products and the unconverted '
+          'notes': 'The registered description speaks of the flue gas of a fuel gas, in um3/um3:\n'
+                   'the result is the enthalpy above 0 deg C of the products and the unconverted\n'
                    'fuel of one kg of biomass, kJ/kg: tg times CpspB at tg.\n'
                    '\n'
-                   'r above 1 is capped at 1 for the products only, so the unconverted-fuel terms '
-                   '(1 - r) turn negative: keep r within 0 to 1.',
+                   'r above 1 is capped at 1 for the products only, so the unconverted-fuel\n'
+                   'terms (1 - r) turn negative: keep r within 0 to 1.',
           'errors': [],
           'family': 'biomass'},
  'QwB': {'summary': 'Heating value still left in the products and unconverted fuel of one kg of '
@@ -788,12 +799,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
          'parameters': ['Fuel : biomass analysis, 6 elements: moisture W and ash A [kg/kg as '
                         'received], C, H, O and volatile matter V [fractions of the dry ash-free '
                         'substance]',
-                        'r : degree of conversion of the fuel [-], 0 to 1',
+                        'r : degree of conversion of the fuel [-], 0 to 1 (not checked)',
                         'f : excess-air ratio, actual O2 / O2 demand of the complete fuel [-]'],
          'returns': 'Q [kJ/kg]',
          'example': ('QwB([0.3, 0.01, 0.5, 0.06, 0.43, 0.8], 0.9, 1.3)', '1345.6317999999994'),
-         'notes': 'r above 1 is capped at 1 for the products only, so the unconverted-fuel terms '
-                  '(1 - r) turn negative: keep r within 0 to 1.',
+         'notes': 'r above 1 is capped at 1 for the products only, so the unconverted-fuel\n'
+                  'terms (1 - r) turn negative: keep r within 0 to 1.',
          'errors': [],
          'family': 'biomass'},
  'ViscK': {'summary': 'Kinematic viscosity of a CO2/H2O/O2/N2 gas mixture at atmospheric '
@@ -855,10 +866,14 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                    'returns': 'dt [unit of the temperatures]',
                    'example': ('dtCounterflow(600, 350, 100, 300)', '274.24074738735385'),
                    'notes': 'Mended: the published quotient of logarithms loses every digit when '
-                            'the two end differences are nearly equal; the mean is formed so that '
-                            'it keeps its digits there (equal differences give their value, as '
-                            'published). A zero end difference gives 0; differences of opposite '
-                            'sign have no logarithmic mean: nan.',
+                            'the two\n'
+                            'end differences are nearly equal; the mean is formed so that it '
+                            'keeps its\n'
+                            'digits there (equal differences give their value, as published). A '
+                            'zero end\n'
+                            'difference gives 0; differences of opposite sign have no logarithmic '
+                            'mean:\n'
+                            'nan.',
                    'errors': [],
                    'family': 'mean_difference'},
  'dtCoflow': {'summary': 'Logarithmic mean temperature difference of co-flow (parallel flow).',
@@ -869,10 +884,14 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
               'returns': 'dt [unit of the temperatures]',
               'example': ('dtCoflow(600, 350, 100, 300)', '195.43251685646331'),
               'notes': 'Mended: the published quotient of logarithms loses every digit when the '
-                       'two end differences are nearly equal; the mean is formed so that it keeps '
-                       'its digits there (equal differences give their value, as published). A '
-                       'zero end difference gives 0; differences of opposite sign have no '
-                       'logarithmic mean: nan.',
+                       'two\n'
+                       'end differences are nearly equal; the mean is formed so that it keeps '
+                       'its\n'
+                       'digits there (equal differences give their value, as published). A zero '
+                       'end\n'
+                       'difference gives 0; differences of opposite sign have no logarithmic '
+                       'mean:\n'
+                       'nan.',
               'errors': [],
               'family': 'mean_difference'},
  'EmisGas': {'summary': 'Emissivity of the flue gas of a fuel burnt with excess-air ratio f.',
@@ -974,7 +993,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
  'Alfa2Gas': {'summary': 'Convective coefficient of flue gas flowing inside a tube.',
               'parameters': ['tg : flue-gas temperature [deg C]',
                              'vel : flue-gas velocity [m/s]',
-                             'r : volume fraction of H2O in the flue gas [-], 0 to 1',
+                             'r : volume fraction of H2O in the flue gas [-], 0 to 1 (not '
+                             'checked)',
                              'dw : inner tube diameter [m]'],
               'returns': 'alpha [W/(m2 K)]',
               'example': ('Alfa2Gas(500, 15, 0.1, 0.05)', '40.209830149179957'),
@@ -1009,10 +1029,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
             'returns': 't_ad [deg C]',
             'example': ('Tadiab(1.2, 20000, [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                         '1648.6425895240855'),
-            'notes': 'Mended: the published fixed point creeps or falls into a cycle near the '
-                     'maximum of the flue gas enthalpy and has no root above it, so it would not '
+            'notes': 'Mended: the published fixed point creeps or falls into a cycle near the\n'
+                     'maximum of the flue gas enthalpy and has no root above it, so it would not\n'
                      'end. It is bounded; where it does not settle, the temperature is solved on '
-                     'a bracket instead. Ordinary data give the published result exactly.',
+                     'a\n'
+                     'bracket instead. Ordinary data give the published result exactly.',
             'errors': [],
             'family': 'furnace'},
  'FindtKpBis': {'summary': 'Furnace exit temperature, iterated until the assumed and the computed '
@@ -1033,11 +1054,13 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                 'example': ('FindtKpBis(1000, 1.2, 20000, 10, 800, 5, 0.45, 0.45, [0.1, 0.2, '
                             '0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                             '1145.8825064123912'),
-                'notes': 'Mended: the published fixed point creeps or falls into a cycle near the '
+                'notes': 'Mended: the published fixed point creeps or falls into a cycle near '
+                         'the\n'
                          'maximum of the flue gas enthalpy and has no root above it, so it would '
-                         'not end. It is bounded; where it does not settle, the temperature is '
-                         'solved on a bracket instead. Ordinary data give the published result '
-                         'exactly.',
+                         'not\n'
+                         'end. It is bounded; where it does not settle, the temperature is solved '
+                         'on a\n'
+                         'bracket instead. Ordinary data give the published result exactly.',
                 'errors': [],
                 'family': 'furnace'},
  'tKpBis': {'summary': 'Furnace exit temperature from the exit-temperature formula evaluated once '
@@ -1087,11 +1110,14 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                    'returns': 'lambda [-]',
                    'example': ('DragColebrook(100000, 0.05, 5e-05)', '0.022162072997499404'),
                    'notes': 'Mended: the published secant on lambda (started at 0.02 and 0.021) '
-                            'can step to a negative lambda or stall far from the root for smooth '
-                            'pipes at high Reynolds numbers (eps = 0 above about Re = 3e6). Its '
-                            'result is kept where it lies within 1.5 % of the Colebrook root, as '
-                            'the published stop rule leaves ordinary results; otherwise a '
-                            'bracketed solve gives the root.',
+                            'can step\n'
+                            'to a negative lambda or stall far from the root for smooth pipes at '
+                            'high\n'
+                            'Reynolds numbers (eps = 0 above about Re = 3e6). Its result is kept '
+                            'where it\n'
+                            'lies within 1.5 % of the Colebrook root, as the published stop rule '
+                            'leaves\n'
+                            'ordinary results; otherwise a bracketed solve gives the root.',
                    'errors': [],
                    'family': 'friction'},
  'cFrict': {'summary': 'Friction factor over diameter, lambda/d, from velocity and fluid '
@@ -1103,11 +1129,13 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                            'visc : dynamic viscosity [Pa s]'],
             'returns': 'lambda/d [1/m]',
             'example': ('cFrict(2, 0.05, 5e-05, 998, 0.001)', '0.44332505863613247'),
-            'notes': 'Mended: the published secant on lambda (started at 0.02 and 0.021) can step '
-                     'to a negative lambda or stall far from the root for smooth pipes at high '
+            'notes': 'Mended: the published secant on lambda (started at 0.02 and 0.021) can '
+                     'step\n'
+                     'to a negative lambda or stall far from the root for smooth pipes at high\n'
                      'Reynolds numbers (eps = 0 above about Re = 3e6). Its result is kept where '
-                     'it lies within 1.5 % of the Colebrook root, as the published stop rule '
-                     'leaves ordinary results; otherwise a bracketed solve gives the root.',
+                     'it\n'
+                     'lies within 1.5 % of the Colebrook root, as the published stop rule leaves\n'
+                     'ordinary results; otherwise a bracketed solve gives the root.',
             'errors': [],
             'family': 'friction'},
  'cFrict1': {'summary': 'Friction factor over diameter of saturated water at p, from the mass '
@@ -1119,10 +1147,13 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
              'returns': 'lambda/d [1/m]',
              'example': ('cFrict1(1000, 0.05, 5e-05, 10)', '0.40244604819390695'),
              'notes': 'Mended: the published secant on lambda (started at 0.02 and 0.021) can '
-                      'step to a negative lambda or stall far from the root for smooth pipes at '
-                      'high Reynolds numbers (eps = 0 above about Re = 3e6). Its result is kept '
-                      'where it lies within 1.5 % of the Colebrook root, as the published stop '
-                      'rule leaves ordinary results; otherwise a bracketed solve gives the root.',
+                      'step\n'
+                      'to a negative lambda or stall far from the root for smooth pipes at high\n'
+                      'Reynolds numbers (eps = 0 above about Re = 3e6). Its result is kept where '
+                      'it\n'
+                      'lies within 1.5 % of the Colebrook root, as the published stop rule '
+                      'leaves\n'
+                      'ordinary results; otherwise a bracketed solve gives the root.',
              'errors': [],
              'family': 'friction'},
  'cFrict2': {'summary': 'Friction factor over diameter of saturated water at p, from the '
@@ -1134,10 +1165,13 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
              'returns': 'lambda/d [1/m]',
              'example': ('cFrict2(1.5, 0.05, 5e-05, 10)', '0.40213685514139497'),
              'notes': 'Mended: the published secant on lambda (started at 0.02 and 0.021) can '
-                      'step to a negative lambda or stall far from the root for smooth pipes at '
-                      'high Reynolds numbers (eps = 0 above about Re = 3e6). Its result is kept '
-                      'where it lies within 1.5 % of the Colebrook root, as the published stop '
-                      'rule leaves ordinary results; otherwise a bracketed solve gives the root.',
+                      'step\n'
+                      'to a negative lambda or stall far from the root for smooth pipes at high\n'
+                      'Reynolds numbers (eps = 0 above about Re = 3e6). Its result is kept where '
+                      'it\n'
+                      'lies within 1.5 % of the Colebrook root, as the published stop rule '
+                      'leaves\n'
+                      'ordinary results; otherwise a bracketed solve gives the root.',
              'errors': [],
              'family': 'friction'},
  'volFraction': {'summary': 'Homogeneous (volumetric) vapour fraction of saturated steam-water '
