@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the INSTALL.txt of a Windows zip from its template.
 
-The template's @VERSION@, @ARCH@ and @BITS@ are the build's; @MESSAGES@ becomes
+The template's @VERSION@, @ARCH@ and @BITS@ are the build's, @REFERENCE@ names
+the function reference shipped beside it (if any), and @MESSAGES@ becomes
 the registered error texts, each with its English meaning from the
 documentation source (reference_source.load()).
 
@@ -53,12 +54,17 @@ def main():
     parser.add_argument("--version", required=True)
     parser.add_argument("--arch", required=True)
     parser.add_argument("--bits", required=True)
+    parser.add_argument("--reference", default="",
+                        help="file name of the function reference shipped beside INSTALL.txt")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
     english = reference_source.load()["messages"]
     out = Path(args.template).read_text(encoding="utf-8")
+    reference = ("\n\n%s describes every function: its parameters, units and an example."
+                 % args.reference if args.reference else "")
     for key, value in (("VERSION", args.version), ("ARCH", args.arch), ("BITS", args.bits),
+                       ("REFERENCE", reference),
                        ("MESSAGES", messages_section(registered_texts(args.messages), english))):
         out = out.replace("@%s@" % key, value)
     out = out.rstrip("\n") + "\n"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix, then programs of a user built against
 # it: one with find_package(boilerkit CONFIG), one with pkg-config, and the
-# installed tool and Python module run from the prefix.
+# installed tool and Python module run from the prefix; last, the project
+# configured as a subproject.
 # Usage: install_test.sh BUILD_DIR CONSUMER_SOURCE_DIR CXX_COMPILER
 set -u
 build="$1"
@@ -70,6 +71,17 @@ if [ -n "$native" ]; then
           'import boilerkit; print(boilerkit.__file__); print(repr(boilerkit.pSat(100)))' 2>&1)
     [ "$out" = "$(dirname "$native")/__init__.py
 $("$build/bin/boilerkit" eval 'pSat(100)')" ] || { echo "FAIL installed Python module: $out"; fail=1; }
+fi
+
+# 5. As a subproject: neither tests, benchmarks nor the Python module, so
+# none of GoogleTest, Google Benchmark and pybind11 is looked for.
+source_dir=$(cd "$consumer/../../.." && pwd)
+if cmake -S "$consumer" -B "$scratch/sub" -DBOILERKIT_SOURCE_DIR="$source_dir" \
+        -DCMAKE_CXX_COMPILER="$cxx" > "$scratch/sub.log" 2>&1; then
+    looked=$(grep -E '^(GTest|benchmark|pybind11)_DIR' "$scratch/sub/CMakeCache.txt")
+    [ -z "$looked" ] || { echo "FAIL the subproject looks for: $looked"; fail=1; }
+else
+    cat "$scratch/sub.log"; echo "FAIL configuring boilerkit as a subproject"; fail=1
 fi
 
 [ "$fail" -eq 0 ] && echo "install, find_package, pkg-config: ok"

@@ -129,6 +129,8 @@ def main():
         check(licence.exists() and licence.read_bytes() == (ROOT / "LICENSE").read_bytes(),
               "zip: LICENSE.txt is not the licence")
         if (top / "functions.md").exists():
+            check("functions.md describes" in (top / "INSTALL.txt").read_text(encoding="utf-8"),
+                  "INSTALL.txt does not name functions.md")
             check((top / "functions.md").read_bytes() == (ROOT / "docs/functions.md").read_bytes(),
                   "zip: functions.md is not the reference")
         if (top / "INSTALL.txt").exists():
