@@ -51,7 +51,7 @@ flags=$(pkg-config --cflags --libs boilerkit) || { echo "FAIL pkg-config boilerk
 [ "$(pkg-config --modversion boilerkit)" = "$("$build/bin/boilerkit" --version | cut -d' ' -f2)" ] \
     || { echo "FAIL pkg-config version differs from the tool's"; fail=1; }
 # shellcheck disable=SC2086 # the flags are words
-if "$cxx" -std=c++20 "$consumer/main.cpp" $flags \
+if "$cxx" "$consumer/main.cpp" $flags \
         -Wl,-rpath,"$(pkg-config --variable=libdir boilerkit)" -o "$scratch/pc_consumer"; then
     "$scratch/pc_consumer" || { echo "FAIL consumer (pkg-config)"; fail=1; }
 else
