@@ -2,9 +2,10 @@
 
     python3 -m pip install --no-build-isolation .
 
-CMake builds the native module, the plug-in and the stand-in host; the three
-shared libraries are installed in the package folder, where the native module
-finds the stand-in (run path $ORIGIN) and the package finds the plug-in.
+CMake builds the native module, the plug-in and the stand-in host, and its
+install rules for the Python package (component python) lay the three shared
+libraries out side by side, as they are installed in the package folder: the
+native module finds the stand-in (run path $ORIGIN), the package the plug-in.
 """
 
 import os
@@ -39,8 +40,7 @@ class CMakeBuild(build_ext):
             "-DCMAKE_BUILD_TYPE=Release",
             "-DBOILERKIT_TESTS=OFF", "-DBOILERKIT_BENCH=OFF", "-DBOILERKIT_PYTHON=ON",
             "-DPython_EXECUTABLE=" + sys.executable,
-            # Installed side by side: every library finds the others beside itself.
-            "-DCMAKE_BUILD_WITH_INSTALL_RPATH=ON", "-DCMAKE_INSTALL_RPATH=$ORIGIN",
+            "-DBOILERKIT_INSTALL_PYTHONDIR=.",
         ]
         if shutil.which("ninja"):
             configure += ["-G", "Ninja"]
@@ -49,13 +49,18 @@ class CMakeBuild(build_ext):
         subprocess.check_call(["cmake", "--build", str(build), "--target", "_boilerkit",
                                "-j", jobs])
 
-        built = list((build / "python" / "boilerkit").glob("_boilerkit*"))
-        if len(built) != 1:
-            raise RuntimeError("native module not found in %s" % build)
+        stage = build / "stage"
+        shutil.rmtree(stage, ignore_errors=True)
+        subprocess.check_call(["cmake", "--install", str(build), "--component", "python",
+                               "--prefix", str(stage)])
+        installed = stage / "boilerkit"
+        native = list(installed.glob("_boilerkit*"))
+        if len(native) != 1:
+            raise RuntimeError("native module not installed in %s" % installed)
         target.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copy2(built[0], target)
-        for lib in (build / "bin").iterdir():
-            if lib.suffix in (".so", ".dll", ".dylib"):
+        shutil.copy2(native[0], target)
+        for lib in installed.iterdir():
+            if lib.suffix in (".so", ".dll", ".dylib") and lib != native[0]:
                 shutil.copy2(lib, target.parent / lib.name)
 
 
@@ -63,6 +68,10 @@ setup(
     name="boilerkit",
     version=project_version(),
     description="Engineering-thermodynamics functions for steam-boiler design",
+    author="The boilerkit authors",
+    license="MIT",
+    license_files=["LICENSE"],
+    classifiers=["License :: OSI Approved :: MIT License"],
     package_dir={"": "python"},
     packages=["boilerkit"],
     ext_modules=[CMakeExtension("boilerkit._boilerkit")],

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 ensure_packages "${PYTHON_PACKAGES[@]}"  # Python module
+ensure_packages "${PACKAGING_PACKAGES[@]}"  # Debian package, zips, their tests
 jobs=$(nproc)
 # A CI runner may give a user with no home; matplotlib (and Wine) need one.
 if [ -z "${HOME:-}" ] || [ ! -d "$HOME" ] || [ ! -w "$HOME" ]; then
@@ -40,3 +41,12 @@ echo "=== python: test"
 PYTHONPATH="$PWD/build/release/python" BOILERKIT_TOOL="$PWD/build/release/bin/boilerkit" \
     /usr/bin/python3 -m pytest -q -p no:cacheprovider python/tests
 # --- end of the Python block
+
+# --- Windows zips: unpacked and checked against the native tool and plug-in.
+echo "=== windows zips: test"
+version=$(build/release/bin/boilerkit --version | cut -d' ' -f2)
+for preset in mingw64 mingw32; do
+    /usr/bin/python3 packaging/tests/zip_test.py build/"$preset"/boilerkit-"$version"-*.zip \
+        build/release/bin/boilerkit build/release/python
+done
+# --- end of the zips block

@@ -77,7 +77,9 @@ constexpr const char* kUsage =
     "2 a call could not be made (unknown name, wrong arguments, malformed text)\n"
     "or the command line was wrong\n";
 
-// The plug-in beside the executable.
+// The plug-in beside the executable (the build tree), or else where the
+// installed layout puts it, BOILERKIT_PLUGIN_INSTALL_DIR relative to the
+// executable's folder (lib/boilerkit beside bin/; the zip's folder above tools/).
 std::string DefaultPluginPath() {
 #if defined(_WIN32)
     char buf[MAX_PATH];
@@ -91,7 +93,16 @@ std::string DefaultPluginPath() {
     const auto slash = exe.find_last_of('/');
 #endif
     const std::string dir = slash == std::string::npos ? std::string(".") : exe.substr(0, slash);
-    return dir + "/" + BOILERKIT_PLUGIN_FILE;
+    const std::string beside = dir + "/" + BOILERKIT_PLUGIN_FILE;
+#ifdef BOILERKIT_PLUGIN_INSTALL_DIR
+    if (std::FILE* f = std::fopen(beside.c_str(), "rb")) {
+        std::fclose(f);
+        return beside;
+    }
+    return dir + "/" BOILERKIT_PLUGIN_INSTALL_DIR "/" + BOILERKIT_PLUGIN_FILE;
+#else
+    return beside;
+#endif
 }
 
 // Runs the calls with floating-point exceptions unmasked, the way a host may:

@@ -40,6 +40,8 @@ import numpy as np
 from . import _boilerkit as _native
 from ._docs import DOCS as _DOCS
 
+__version__ = _native.__version__  # the project's one version number
+
 __all__ = ["RangeError", "Function", "functions"]
 
 

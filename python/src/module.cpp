@@ -352,6 +352,7 @@ PYBIND11_MODULE(_boilerkit, m) {
     m.doc() = "Native part of boilerkit: the plug-in loaded through the stand-in host.";
     m.attr("PLUGIN_FILE") = BOILERKIT_PLUGIN_FILE;
     m.attr("BUILD_PLUGIN_PATH") = BOILERKIT_BUILD_PLUGIN_PATH;
+    m.attr("__version__") = BOILERKIT_VERSION;  // the project's version
     m.def("load", &Load, py::arg("path"), "Loads the plug-in; it registers its functions.");
     m.def("registry", &Registry,
           "(position, name, parameters, description, argument kinds, result kind) per function.");

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""A Windows zip as a user gets it: unpacked, its files, its INSTALL.txt (the
+native tool's pSat(100), the registered error texts of the native plug-in and
+their English meanings) and the import and export tables of its DLLs.
+
+    zip_test.py ZIP NATIVE_TOOL PYTHON_DIR
+
+PYTHON_DIR is the native build's Python folder: the registered texts are read
+from the plug-in through its module. Exit status 0 when everything holds.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import zipfile
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+sys.path.insert(0, str(HERE.parent))
+import reference_source  # noqa: E402
+
+BITS = {"i686": "32", "x86_64": "64"}
+SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll", "advapi32.dll", "ntdll.dll"}
+# Exports a host never needs: the C++ core (mangled names), libstdc++ and
+# libgcc (unwinder, runtime helpers).
+RUNTIME_EXPORT = re.compile(r"^(_Z|_Unwind_|_GCC_|__)")
+
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL", what)
+
+
+def pe_tables(objdump, path):
+    """(imported DLL names, exported names) of a PE file, from objdump -p."""
+    out = subprocess.run([objdump, "-p", str(path)], check=True, capture_output=True,
+                         text=True).stdout
+    imports = {m.lower() for m in re.findall(r"DLL Name: (\S+)", out)}
+    exports = []
+    table = out.split("[Ordinal/Name Pointer] Table", 1)
+    if len(table) == 2:
+        for line in table[1].splitlines()[1:]:
+            m = re.match(r"\s*\[\s*\d+\]\s+(\S+)", line)
+            if not m:
+                break
+            exports.append(m.group(1))
+    return imports, exports
+
+
+def registered_texts(python_dir):
+    code = ("import boilerkit\nfrom boilerkit import _boilerkit as n\n"
+            "for i in range(1, 16): print(repr(n.error_text(i)))\n")
+    out = subprocess.run(["/usr/bin/python3", "-c", code], check=True, capture_output=True,
+                         text=True, env=dict(os.environ, PYTHONPATH=str(Path(python_dir).resolve())),
+                         cwd=tempfile.gettempdir())
+    return [eval(line) for line in out.stdout.splitlines()]  # reprs of str
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+def check_install_txt(text, arch, zip_stem, tool, python_dir):
+    text = text.replace("\r\n", "\n")
+    check("\r" not in text, "INSTALL.txt: stray carriage returns")
+    check("@" not in text, "INSTALL.txt: a template field left")
+    check("This is the one for the %s-bit edition" % BITS[arch] in text,
+          "INSTALL.txt: does not name the %s-bit edition" % BITS[arch])
+    for a in BITS:
+        check(zip_stem.replace(arch, a) + ".zip" in text, "INSTALL.txt: no zip name for " + a)
+    check("userefi" in text and "C:\\Program Files" in text,
+          "INSTALL.txt: no user-function folder with an example path")
+    check("tools\\mcaduser.dll" in text and "never be copied beside boilerkit.dll" in text,
+          "INSTALL.txt: no note on the stand-in")
+
+    psat = subprocess.run([tool, "eval", "pSat(100)"], check=True, capture_output=True,
+                          text=True).stdout.strip()
+    shown = re.search(r"pSat\(100\)=.*?(\d+\.\d+)\.\.\.", text, re.S)
+    check(shown is not None and len(shown.group(1)) >= 8 and psat.startswith(shown.group(1)),
+          "INSTALL.txt: pSat(100) shown as %s, the tool gives %s"
+          % (shown and shown.group(1), psat))
+
+    # The messages: number, registered text, English meaning, for all 15.
+    section = text.split("6. Error messages", 1)[-1]
+    entries = re.findall(r'^\s*(\d+)  "(.*)"\n((?:     .*\n?)+)', section, re.M)
+    english = reference_source.load()["messages"]
+    registered = registered_texts(python_dir)
+    check([int(n) for n, _, _ in entries] == list(range(1, 16)),
+          "INSTALL.txt: messages %s, expected 1 to 15" % [n for n, _, _ in entries])
+    for n, shown_text, meaning in entries:
+        n = int(n)
+        if n > len(registered):
+            continue
+        check(shown_text == registered[n - 1],
+              "INSTALL.txt: message %d is %r, the plug-in registers %r"
+              % (n, shown_text, registered[n - 1]))
+        check(words(meaning) == words(english[n]["english"]),
+              "INSTALL.txt: message %d's meaning differs from the documentation" % n)
+
+
+def main():
+    zip_path, tool, python_dir = Path(sys.argv[1]), sys.argv[2], sys.argv[3]
+    stem = zip_path.stem  # boilerkit-<version>-<arch>
+    version, arch = stem.split("-")[1:3]
+    tool_version = subprocess.run([tool, "--version"], check=True, capture_output=True,
+                                  text=True).stdout.split()[-1]
+    check(version == tool_version, "zip version %s, the tool's %s" % (version, tool_version))
+    objdump = {"i686": "i686-w64-mingw32-objdump", "x86_64": "x86_64-w64-mingw32-objdump"}[arch]
+
+    with tempfile.TemporaryDirectory() as scratch:
+        with zipfile.ZipFile(zip_path) as z:
+            z.extractall(scratch)
+        top = Path(scratch) / stem
+        files = sorted(str(p.relative_to(top)) for p in top.rglob("*") if p.is_file())
+        expected = ["INSTALL.txt", "LICENSE.txt", "boilerkit.dll", "tools/boilerkit.exe",
+                    "tools/mcaduser.dll"]
+        if (ROOT / "docs" / "functions.md").exists():
+            expected.append("functions.md")
+        check(sorted(str(p.relative_to(scratch)) for p in Path(scratch).iterdir())
+              == [stem], "zip: not one folder %s" % stem)
+        check(files == sorted(expected), "zip: files %s, expected %s" % (files, sorted(expected)))
+        licence = top / "LICENSE.txt"
+        check(licence.exists() and licence.read_bytes() == (ROOT / "LICENSE").read_bytes(),
+              "zip: LICENSE.txt is not the licence")
+        if (top / "functions.md").exists():
+            check("functions.md describes" in (top / "INSTALL.txt").read_text(encoding="utf-8"),
+                  "INSTALL.txt does not name functions.md")
+            check((top / "functions.md").read_bytes() == (ROOT / "docs/functions.md").read_bytes(),
+                  "zip: functions.md is not the reference")
+        if (top / "INSTALL.txt").exists():
+            check_install_txt((top / "INSTALL.txt").read_bytes().decode("utf-8"), arch, stem,
+                              tool, python_dir)
+
+        # The plug-in: the application's mcaduser.dll and system DLLs only,
+        # nothing of the core or the runtimes exported. The tools: system DLLs
+        # and the stand-in.
+        for name, allowed in (("boilerkit.dll", SYSTEM_DLLS | {"mcaduser.dll"}),
+                              ("tools/boilerkit.exe", SYSTEM_DLLS | {"mcaduser.dll"}),
+                              ("tools/mcaduser.dll", SYSTEM_DLLS)):
+            if not (top / name).exists():
+                continue
+            imports, exports = pe_tables(objdump, top / name)
+            check(imports and imports <= allowed,
+                  "%s imports %s" % (name, sorted(imports - allowed) or "nothing read"))
+            if name == "boilerkit.dll":
+                check("mcaduser.dll" in imports, "boilerkit.dll does not import mcaduser.dll")
+                runtime = [e for e in exports if RUNTIME_EXPORT.match(e)]
+                check(not runtime, "boilerkit.dll exports %d names of the core or the runtimes"
+                      " (%s ...)" % (len(runtime), ", ".join(runtime[:3])))
+
+    if not failures:
+        print("%s: ok" % zip_path.name)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
