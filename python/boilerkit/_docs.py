@@ -216,10 +216,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          's : specific entropy [kJ/(kg K)], not checked'],
           'returns': 'x : dryness fraction [-]; -999 above the critical pressure',
           'example': ('x_ps(1, 6)', '0.86849984705142724'),
-          'notes': '-999 means "no two-phase state": above the critical pressure, and (mended)\n'
-                   'also just below 22.1096 MPa, from where the saturated liquid and vapour of\n'
-                   'the equations have merged: before, the fraction there was a ratio of solver\n'
-                   'noise (x_ph(22.1096, 2000) gave about -42000).',
+          'notes': 'Outside the wet region the fraction is still the linear one, below 0 for\n'
+                   'water and above 1 for steam. -999 stands for "no saturation line at this\n'
+                   'pressure": above the critical pressure, and (mended) also just below 22.1096\n'
+                   'MPa, from where the saturated liquid and vapour of the equations have\n'
+                   'merged; before, the fraction there was a ratio of solver noise\n'
+                   '(x_ph(22.1096, 2000) gave about -42000).',
           'errors': [4],
           'family': 'steam_ph_ps'},
  't_ph': {'summary': 'Temperature of water or steam at pressure and enthalpy.',
@@ -266,10 +268,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'h : specific enthalpy [kJ/kg], not checked'],
           'returns': 'x : dryness fraction [-]; -999 above the critical pressure',
           'example': ('x_ph(1, 2000)', '0.61428842973700226'),
-          'notes': '-999 means "no two-phase state": above the critical pressure, and (mended)\n'
-                   'also just below 22.1096 MPa, from where the saturated liquid and vapour of\n'
-                   'the equations have merged: before, the fraction there was a ratio of solver\n'
-                   'noise (x_ph(22.1096, 2000) gave about -42000).',
+          'notes': 'Outside the wet region the fraction is still the linear one, below 0 for\n'
+                   'water and above 1 for steam. -999 stands for "no saturation line at this\n'
+                   'pressure": above the critical pressure, and (mended) also just below 22.1096\n'
+                   'MPa, from where the saturated liquid and vapour of the equations have\n'
+                   'merged; before, the fraction there was a ratio of solver noise\n'
+                   '(x_ph(22.1096, 2000) gave about -42000).',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'Visc_ph': {'summary': 'Dynamic viscosity of water or steam at pressure and enthalpy.',
