@@ -350,6 +350,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             'checked)'],
              'returns': 'factor on LambdaGas [-]',
              'example': ('MLambda(500, 0.15)', '1.0265595372411949'),
+             'notes': 'The correction needs r > 0: r = 0 gives inf, a negative r nan.',
              'errors': [],
              'family': 'air_gas'},
  'MVisc': {'summary': 'Correction of the flue-gas viscosity for temperature and H2O fraction.',
@@ -357,6 +358,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'r : volume fraction of H2O in the flue gas [-], 0 to 1 (not checked)'],
            'returns': 'factor on ViscGas [-]',
            'example': ('MVisc(500, 0.15)', '1.0077764190865002'),
+           'notes': 'The correction has a value for about 0.000192 <= r <= 0.350 only (a square\n'
+                    'root of 0.04721 - 0.0033514 ln(r / 0.0082)^2); outside it gives nan.',
            'errors': [],
            'family': 'air_gas'},
  'PrAir': {'summary': 'Prandtl number of air at t.',
@@ -819,6 +822,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'XO2 : mole fraction of O2 [-]; N2 is the rest'],
            'returns': 'nu [m2/s]',
            'example': ('ViscK(800, 0.13, 0.1, 0.04)', '0.00013155723367725609'),
+           'notes': 'The fractions are not checked; N2 is 1 - XCO2 - XH2O - XO2 and may come out\n'
+                    'negative. A zero fraction contributes nothing.',
            'errors': [],
            'family': 'mixture'},
  'MixConduct': {'summary': 'Thermal conductivity of a CO2/H2O/O2/N2 gas mixture.',
@@ -828,6 +833,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                'XO2 : mole fraction of O2 [-]; N2 is the rest'],
                 'returns': 'lambda [W/(m K)]',
                 'example': ('MixConduct(800, 0.13, 0.1, 0.04)', '0.074908402556542769'),
+                'notes': 'The fractions are not checked; N2 is 1 - XCO2 - XH2O - XO2 and may come '
+                         'out\n'
+                         'negative. A zero fraction contributes nothing.',
                 'errors': [],
                 'family': 'mixture'},
  'Prandtl': {'summary': 'Prandtl number of a CO2/H2O/O2/N2 gas mixture at atmospheric pressure.',
@@ -837,6 +845,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             'XO2 : mole fraction of O2 [-]; N2 is the rest'],
              'returns': 'Pr [-]',
              'example': ('Prandtl(800, 0.13, 0.1, 0.04)', '0.671072198892258'),
+             'notes': 'The fractions are not checked; N2 is 1 - XCO2 - XH2O - XO2 and may come '
+                      'out\n'
+                      'negative. A zero fraction contributes nothing.',
              'errors': [],
              'family': 'mixture'},
  'FiCross': {'summary': 'Correction factor F of a cross-flow exchanger on the counter-flow '
@@ -849,6 +860,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             't2 : heated-medium outlet temperature [same unit]'],
              'returns': 'F [-]; error 11 (R < 1 needs P < 1) or 12 (R > 1 needs P < 1/R)',
              'example': ('FiCross(1, 600, 350, 100, 300)', '0.92361496779395369'),
+             'notes': 'Equal gas temperatures (tsp1 = tsp2), and P = 1/R exactly with R > 1, '
+                      'have\n'
+                      'no value: nan with status 0.',
              'errors': [11, 12],
              'family': 'mean_difference'},
  'dtCross': {'summary': 'Mean temperature difference of a cross-flow exchanger.',
@@ -860,6 +874,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             't2 : heated-medium outlet temperature [same unit]'],
              'returns': 'dt [unit of the temperatures]; errors 11, 12 as FiCross',
              'example': ('dtCross(1, 600, 350, 100, 300)', '253.29285906596061'),
+             'notes': 'Equal gas temperatures (tsp1 = tsp2), and P = 1/R exactly with R > 1, '
+                      'have\n'
+                      'no value: nan with status 0.',
              'errors': [11, 12],
              'family': 'mean_difference'},
  'dtCounterflow': {'summary': 'Logarithmic mean temperature difference of counter-flow.',
@@ -1002,6 +1019,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                              'dw : inner tube diameter [m]'],
               'returns': 'alpha [W/(m2 K)]',
               'example': ('Alfa2Gas(500, 15, 0.1, 0.05)', '40.209830149179957'),
+              'notes': 'r = 0 or a zero diameter has no value: nan.',
               'errors': [],
               'family': 'convection'},
  'Alfar': {'summary': 'Radiation coefficient of flue gas towards a wall.',
@@ -1105,6 +1123,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'example': ('kLUVO(150, 250, 1.3, 1.4, 10, 0.8, 0.01, 0.023, 20, [0.1, 0.2, 0.55, '
                        '0.04, 0.08, 0.01, 0.02, 0.2])',
                        '11.443336718600079'),
+           'notes': 'B = 0 gives 0 (both velocities vanish); deff = 0 or FL = 0 give no finite\n'
+                    'value.',
            'errors': [],
            'family': 'air_heater'},
  'DragColebrook': {'summary': 'Darcy friction factor of turbulent pipe flow (Colebrook).',
@@ -1121,7 +1141,10 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             'where it\n'
                             'lies within 1.5 % of the Colebrook root, as the published stop rule '
                             'leaves\n'
-                            'ordinary results; otherwise a bracketed solve gives the root.',
+                            'ordinary results; otherwise a bracketed solve gives the root:\n'
+                            'DragColebrook(1e7, 0.05, 0) gives 0.0081026694308749 where the '
+                            'published\n'
+                            'secant ends on a negative lambda (nan).',
                    'errors': [],
                    'family': 'friction'},
  'cFrict': {'summary': 'Friction factor over diameter, lambda/d, from velocity and fluid '
@@ -1139,7 +1162,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                      'Reynolds numbers (eps = 0 above about Re = 3e6). Its result is kept where '
                      'it\n'
                      'lies within 1.5 % of the Colebrook root, as the published stop rule leaves\n'
-                     'ordinary results; otherwise a bracketed solve gives the root.',
+                     'ordinary results; otherwise a bracketed solve gives the root:\n'
+                     'DragColebrook(1e7, 0.05, 0) gives 0.0081026694308749 where the published\n'
+                     'secant ends on a negative lambda (nan).',
             'errors': [],
             'family': 'friction'},
  'cFrict1': {'summary': 'Friction factor over diameter of saturated water at p, from the mass '
@@ -1157,7 +1182,13 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                       'it\n'
                       'lies within 1.5 % of the Colebrook root, as the published stop rule '
                       'leaves\n'
-                      'ordinary results; otherwise a bracketed solve gives the root.',
+                      'ordinary results; otherwise a bracketed solve gives the root:\n'
+                      'DragColebrook(1e7, 0.05, 0) gives 0.0081026694308749 where the published\n'
+                      'secant ends on a negative lambda (nan).\n'
+                      '\n'
+                      'The pressure is not range-checked: the saturated properties come from the\n'
+                      'steam core at p, and a pressure outside the saturation line (0.0006112 to\n'
+                      'about 22.1 MPa) gives nan.',
              'errors': [],
              'family': 'friction'},
  'cFrict2': {'summary': 'Friction factor over diameter of saturated water at p, from the '
@@ -1175,7 +1206,13 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                       'it\n'
                       'lies within 1.5 % of the Colebrook root, as the published stop rule '
                       'leaves\n'
-                      'ordinary results; otherwise a bracketed solve gives the root.',
+                      'ordinary results; otherwise a bracketed solve gives the root:\n'
+                      'DragColebrook(1e7, 0.05, 0) gives 0.0081026694308749 where the published\n'
+                      'secant ends on a negative lambda (nan).\n'
+                      '\n'
+                      'The pressure is not range-checked: the saturated properties come from the\n'
+                      'steam core at p, and a pressure outside the saturation line (0.0006112 to\n'
+                      'about 22.1 MPa) gives nan.',
              'errors': [],
              'family': 'friction'},
  'volFraction': {'summary': 'Homogeneous (volumetric) vapour fraction of saturated steam-water '
@@ -1184,6 +1221,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                 'p : pressure of the saturated mixture [MPa]'],
                  'returns': 'beta [-]',
                  'example': ('volFraction(0.1, 10)', '0.57934070756060785'),
+                 'notes': 'The pressure is not range-checked: the saturated properties come from '
+                          'the\n'
+                          'steam core at p, and a pressure outside the saturation line (0.0006112 '
+                          'to\n'
+                          'about 22.1 MPa) gives nan.',
                  'errors': [],
                  'family': 'two_phase'},
  'voidFraction_Thom': {'summary': 'Void fraction of saturated steam-water flow (Thom).',
@@ -1191,6 +1233,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                       'p : pressure of the saturated mixture [MPa]'],
                        'returns': 'void fraction [-]',
                        'example': ('voidFraction_Thom(0.1, 10)', '0.44838134241455652'),
+                       'notes': 'The pressure is not range-checked: the saturated properties come '
+                                'from the\n'
+                                'steam core at p, and a pressure outside the saturation line '
+                                '(0.0006112 to\n'
+                                'about 22.1 MPa) gives nan.',
                        'errors': [],
                        'family': 'two_phase'},
  'voidFraction_VDI': {'summary': 'Void fraction of saturated steam-water flow (VDI).',
@@ -1203,6 +1250,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                       'returns': 'void fraction [-]',
                       'example': ('voidFraction_VDI(1000, 0.05, 5e-05, 10, 0.1)',
                                   '0.54758553493688078'),
+                      'notes': 'The pressure is not range-checked: the saturated properties come '
+                               'from the\n'
+                               'steam core at p, and a pressure outside the saturation line '
+                               '(0.0006112 to\n'
+                               'about 22.1 MPa) gives nan.',
                       'errors': [],
                       'family': 'two_phase'},
  'MultiplierTP_Thom': {'summary': 'Two-phase friction multiplier (Thom).',
@@ -1210,6 +1262,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                       'p : pressure of the saturated mixture [MPa]'],
                        'returns': 'multiplier [-]',
                        'example': ('MultiplierTP_Thom(0.1, 10)', '1.6315619271101134'),
+                       'notes': 'The pressure is not range-checked: the saturated properties come '
+                                'from the\n'
+                                'steam core at p, and a pressure outside the saturation line '
+                                '(0.0006112 to\n'
+                                'about 22.1 MPa) gives nan.',
                        'errors': [],
                        'family': 'two_phase'},
  'MultiplierTP_Awada': {'summary': 'Two-phase friction multiplier (Awada).',
@@ -1221,6 +1278,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                         'returns': 'multiplier [-]',
                         'example': ('MultiplierTP_Awada(1000, 0.05, 5e-05, 0.1, 10)',
                                     '2.1263488222198141'),
+                        'notes': 'The pressure is not range-checked: the saturated properties '
+                                 'come from the\n'
+                                 'steam core at p, and a pressure outside the saturation line '
+                                 '(0.0006112 to\n'
+                                 'about 22.1 MPa) gives nan.',
                         'errors': [],
                         'family': 'two_phase'},
  'MultiplierTP_Friedel': {'summary': 'Two-phase friction multiplier (Friedel).',
@@ -1232,6 +1294,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'returns': 'multiplier [-]',
                           'example': ('MultiplierTP_Friedel(1000, 0.05, 5e-05, 0.1, 10)',
                                       '2.9781980964863473'),
+                          'notes': 'The pressure is not range-checked: the saturated properties '
+                                   'come from the\n'
+                                   'steam core at p, and a pressure outside the saturation line '
+                                   '(0.0006112 to\n'
+                                   'about 22.1 MPa) gives nan.',
                           'errors': [],
                           'family': 'two_phase'},
  'MultiplierTP_VDI': {'summary': 'Two-phase friction multiplier (VDI).',
@@ -1241,6 +1308,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                      'x : dryness fraction [-]'],
                       'returns': 'multiplier [-]; 0 outside its range',
                       'example': ('MultiplierTP_VDI(1000, 0.05, 10, 0.1)', '2.023279066762349'),
+                      'notes': 'The pressure is not range-checked: the saturated properties come '
+                               'from the\n'
+                               'steam core at p, and a pressure outside the saturation line '
+                               '(0.0006112 to\n'
+                               'about 22.1 MPa) gives nan.',
                       'errors': [],
                       'family': 'two_phase'},
  'PressureDropFrictionTP_VDI': {'summary': 'Frictional pressure gradient of two-phase flow with '
@@ -1254,6 +1326,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                 'example': ('PressureDropFrictionTP_VDI(1000, 0.05, 5e-05, 10, '
                                             '0.1)',
                                             '590.30411124353327'),
+                                'notes': 'The pressure is not range-checked: the saturated '
+                                         'properties come from the\n'
+                                         'steam core at p, and a pressure outside the saturation '
+                                         'line (0.0006112 to\n'
+                                         'about 22.1 MPa) gives nan.',
                                 'errors': [],
                                 'family': 'two_phase'},
  'TwoPhaseDrop': {'summary': 'Pressure drop of water flowing up a bundle of parallel heated tubes '
@@ -1270,6 +1347,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                   'returns': 'dp [Pa]',
                   'example': ('TwoPhaseDrop(50, 12, 1400, 100, 0.05, 20, 18, 1.5, 20000)',
                               '65373.742976293492'),
+                  'notes': 'A tube length or height that is not positive gives 0 (a result, not '
+                           'an\n'
+                           'error); Dw = 0 has no finite value. The pressures and enthalpies '
+                           'along the\n'
+                           'tube are not range-checked: states outside the steam domain give nan.',
                   'errors': [],
                   'family': 'tube_bundle'},
  'CpSpec': {'summary': 'Molar isobaric heat capacity of an ideal-gas species.',
@@ -1279,6 +1361,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                            'T : temperature [K]'],
             'returns': 'cp [J/(mol K)]',
             'example': ('CpSpec(47, 298.15)', '29.069406166403091'),
+            'notes': 'ispec is truncated to an integer; a number outside 0 to 52 gives nan. T is\n'
+                     'not checked. The polynomials switch from the low- to the high-temperature\n'
+                     'set at T = 1000 K for every species; for HCNO, HOCN and HNCO (41 to 43) '
+                     'the\n'
+                     'two sets do not join there.',
             'errors': [],
             'family': 'species'},
  'HSpec': {'summary': 'Molar enthalpy of an ideal-gas species, enthalpy of formation included.',
@@ -1287,6 +1374,10 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'T : temperature [K]'],
            'returns': 'H [J/mol]',
            'example': ('HSpec(5, 298.15)', '-241811.16646115266'),
+           'notes': 'ispec is truncated to an integer; a number outside 0 to 52 gives nan. T is\n'
+                    'not checked. The polynomials switch from the low- to the high-temperature\n'
+                    'set at T = 1000 K for every species; for HCNO, HOCN and HNCO (41 to 43) the\n'
+                    'two sets do not join there.',
            'errors': [],
            'family': 'species'},
  'SSpec': {'summary': 'Molar entropy of an ideal-gas species at the standard pressure.',
@@ -1295,6 +1386,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'T : temperature [K]'],
            'returns': 'S [J/(mol K)]',
            'example': ('SSpec(47, 298.15)', '191.50158486919148'),
+           'notes': 'ispec is truncated to an integer; a number outside 0 to 52 gives nan. T is\n'
+                    'not checked. The polynomials switch from the low- to the high-temperature\n'
+                    'set at T = 1000 K for every species; for HCNO, HOCN and HNCO (41 to 43) the\n'
+                    'two sets do not join there.\n'
+                    '\n'
+                    'T <= 0 has no entropy: -inf at T = 0, nan below.',
            'errors': [],
            'family': 'species'},
  'GSpec': {'summary': 'Molar Gibbs energy H - T S of an ideal-gas species.',
@@ -1303,6 +1400,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'T : temperature [K]'],
            'returns': 'G [J/mol]',
            'example': ('GSpec(15, 1500)', '-770037.48483322712'),
+           'notes': 'ispec is truncated to an integer; a number outside 0 to 52 gives nan. T is\n'
+                    'not checked. The polynomials switch from the low- to the high-temperature\n'
+                    'set at T = 1000 K for every species; for HCNO, HOCN and HNCO (41 to 43) the\n'
+                    'two sets do not join there.\n'
+                    '\n'
+                    'T <= 0 has no entropy: -inf at T = 0, nan below.',
            'errors': [],
            'family': 'species'}}
 
