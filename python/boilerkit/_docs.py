@@ -610,7 +610,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'family': 'fuel_analysis'},
  'V0AirC': {'summary': 'Theoretical air of a coal.',
             'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N '
-                           'as fired and the share a of the ash carried away with the flue gas'],
+                           'as fired [kg/kg] and the share a of the ash carried away with the '
+                           'flue gas [-]'],
             'returns': 'V0 [um3/kg]',
             'example': ('V0AirC([0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                         '5.7164375000000005'),
@@ -618,7 +619,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
             'family': 'coal_gas'},
  'VspC': {'summary': 'Flue gas of a coal: H2O, RO2 (CO2 + SO2), O2, N2.',
           'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N as '
-                         'fired and the share a of the ash carried away with the flue gas',
+                         'fired [kg/kg] and the share a of the ash carried away with the flue gas '
+                         '[-]',
                          'f : excess-air ratio, actual air / theoretical air [-]'],
           'returns': 'vector of 4 [um3/kg]',
           'example': ('VspC([0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2], 1.2)',
@@ -628,7 +630,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'family': 'coal_gas'},
  'VtspC': {'summary': 'Total flue gas of a coal.',
            'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N '
-                          'as fired and the share a of the ash carried away with the flue gas',
+                          'as fired [kg/kg] and the share a of the ash carried away with the flue '
+                          'gas [-]',
                           'f : excess-air ratio, actual air / theoretical air [-]'],
            'returns': 'V [um3/kg]',
            'example': ('VtspC([0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2], 1.2)',
@@ -637,7 +640,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'family': 'coal_gas'},
  'CpspC': {'summary': 'Heat capacity of the flue gas of one kg of coal, fly ash included.',
            'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N '
-                          'as fired and the share a of the ash carried away with the flue gas',
+                          'as fired [kg/kg] and the share a of the ash carried away with the flue '
+                          'gas [-]',
                           'tg : flue-gas temperature [deg C]',
                           'f : excess-air ratio, actual air / theoretical air [-]'],
            'returns': 'C [kJ/(kg K)]',
@@ -650,7 +654,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'family': 'coal_gas'},
  'HspC': {'summary': 'Enthalpy of the flue gas of one kg of coal above 0 deg C.',
           'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N as '
-                         'fired and the share a of the ash carried away with the flue gas',
+                         'fired [kg/kg] and the share a of the ash carried away with the flue gas '
+                         '[-]',
                          'tg : flue-gas temperature [deg C]',
                          'f : excess-air ratio, actual air / theoretical air [-]'],
           'returns': 'H [kJ/kg]',
@@ -661,16 +666,16 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'errors': [],
           'family': 'coal_gas'},
  'V0AirG': {'summary': 'Theoretical air of a fuel gas.',
-            'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                           'C3H6, C3H8, C4H10, N2, CO, CO2, O2'],
+            'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, '
+                           'C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2'],
             'returns': 'V0 [um3/um3]',
             'example': ('V0AirG([0, 0.95, 0, 0.02, 0, 0.005, 0.002, 0.015, 0, 0.008, 0])',
                         '9.5580800000000004'),
             'errors': [],
             'family': 'coal_gas'},
  'VspG': {'summary': 'Flue gas of a fuel gas: H2O, CO2, O2, N2.',
-          'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                         'C3H6, C3H8, C4H10, N2, CO, CO2, O2',
+          'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, C2H4, '
+                         'C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2',
                          'f : excess-air ratio, actual air / theoretical air [-]'],
           'returns': 'vector of 4 [um3/um3]',
           'example': ('VspG([0, 0.95, 0, 0.02, 0, 0.005, 0.002, 0.015, 0, 0.008, 0], 1.1)',
@@ -679,8 +684,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'errors': [2],
           'family': 'coal_gas'},
  'VtspG': {'summary': 'Total flue gas of a fuel gas.',
-           'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                          'C3H6, C3H8, C4H10, N2, CO, CO2, O2',
+           'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, '
+                          'C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2',
                           'f : excess-air ratio, actual air / theoretical air [-]'],
            'returns': 'V [um3/um3]',
            'example': ('VtspG([0, 0.95, 0, 0.02, 0, 0.005, 0.002, 0.015, 0, 0.008, 0], 1.1)',
@@ -688,8 +693,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'errors': [],
            'family': 'coal_gas'},
  'CpspG': {'summary': 'Heat capacity of the flue gas of one um3 of fuel gas.',
-           'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                          'C3H6, C3H8, C4H10, N2, CO, CO2, O2',
+           'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, '
+                          'C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2',
                           'tg : flue-gas temperature [deg C]',
                           'f : excess-air ratio, actual air / theoretical air [-]'],
            'returns': 'C [kJ/(um3 K)]',
@@ -700,8 +705,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'errors': [],
            'family': 'coal_gas'},
  'HspG': {'summary': 'Enthalpy of the flue gas of one um3 of fuel gas above 0 deg C.',
-          'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                         'C3H6, C3H8, C4H10, N2, CO, CO2, O2',
+          'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, C2H4, '
+                         'C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2',
                          'tg : flue-gas temperature [deg C]',
                          'f : excess-air ratio, actual air / theoretical air [-]'],
           'returns': 'H [kJ/um3]',
@@ -736,7 +741,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'substance]',
                          'r : degree of conversion of the fuel [-], 0 to 1 (not checked)',
                          'f : excess-air ratio, actual O2 / O2 demand of the complete fuel [-]'],
-          'returns': 'vector of 7',
+          'returns': 'vector of 7: H2O, CO2, CO, H2, O2, N2 [um3/kg] and the unburned char C '
+                     '[kg/kg]',
           'example': ('VspB([0.3, 0.01, 0.5, 0.06, 0.43, 0.8], 0.9, 1.3)',
                       '[0.75331199999999976, 0.57959999999999989, 0, 0, 0.26726000000000005, '
                       '3.2876320749999999, 0]'),
@@ -1355,9 +1361,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                   'errors': [],
                   'family': 'tube_bundle'},
  'CpSpec': {'summary': 'Molar isobaric heat capacity of an ideal-gas species.',
-            'parameters': ['ispec : species number 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 H2O, 13 '
-                           'CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an '
-                           'integer',
+            'parameters': ['ispec : species number [-], 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 '
+                           'H2O, 13 CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to '
+                           'an integer',
                            'T : temperature [K]'],
             'returns': 'cp [J/(mol K)]',
             'example': ('CpSpec(47, 298.15)', '29.069406166403091'),
@@ -1369,8 +1375,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
             'errors': [],
             'family': 'species'},
  'HSpec': {'summary': 'Molar enthalpy of an ideal-gas species, enthalpy of formation included.',
-           'parameters': ['ispec : species number 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 H2O, 13 '
-                          'CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an integer',
+           'parameters': ['ispec : species number [-], 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 '
+                          'H2O, 13 CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an '
+                          'integer',
                           'T : temperature [K]'],
            'returns': 'H [J/mol]',
            'example': ('HSpec(5, 298.15)', '-241811.16646115266'),
@@ -1381,8 +1388,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'errors': [],
            'family': 'species'},
  'SSpec': {'summary': 'Molar entropy of an ideal-gas species at the standard pressure.',
-           'parameters': ['ispec : species number 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 H2O, 13 '
-                          'CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an integer',
+           'parameters': ['ispec : species number [-], 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 '
+                          'H2O, 13 CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an '
+                          'integer',
                           'T : temperature [K]'],
            'returns': 'S [J/(mol K)]',
            'example': ('SSpec(47, 298.15)', '191.50158486919148'),
@@ -1395,8 +1403,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'errors': [],
            'family': 'species'},
  'GSpec': {'summary': 'Molar Gibbs energy H - T S of an ideal-gas species.',
-           'parameters': ['ispec : species number 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 H2O, 13 '
-                          'CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an integer',
+           'parameters': ['ispec : species number [-], 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 '
+                          'H2O, 13 CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an '
+                          'integer',
                           'T : temperature [K]'],
            'returns': 'G [J/mol]',
            'example': ('GSpec(15, 1500)', '-770037.48483322712'),
