@@ -1650,9 +1650,12 @@ FAMILIES = [{'key': 'saturation',
                 'PressureDropFrictionTP_VDI']},
  {'key': 'tube_bundle',
   'title': 'Pressure drop of a heated evaporator tube bundle',
-  'intro': 'The pressure drop of water flowing up a bundle of parallel heated tubes:\n'
-           'friction, local losses and static head, marching along the tube with the\n'
-           'steam properties of the water as it heats and evaporates.',
+  'intro': 'The pressure drop of water flowing up a bundle of parallel heated tubes, as in\n'
+           'the risers of a natural-circulation evaporator: friction, local losses and\n'
+           'static head. Water that enters subcooled is heated in a single-phase section up\n'
+           'to the height where it reaches saturation, and evaporates above it; the heat is\n'
+           'absorbed evenly along the height, and each section is computed in one step from\n'
+           'the steam properties at its ends. The wall roughness is fixed at 0.00008 m.',
   'functions': ['TwoPhaseDrop']},
  {'key': 'species',
   'title': 'Species thermochemistry',
