@@ -1617,7 +1617,8 @@ FAMILIES = [{'key': 'saturation',
   'intro': 'The adiabatic combustion temperature of a fuel and the furnace exit\n'
            'temperature from the exit-temperature formula. `Tadiab` and `FindtKpBis`\n'
            'iterate on the temperature (bounded; a step below 0.1 K ends them); `tKpBis`\n'
-           'evaluates the formula once at the assumed temperature. The fuel is the `Fuel`\n'
+           'evaluates the exit formula once at the assumed temperature (with the adiabatic\n'
+           'temperature, which it iterates like `Tadiab`). The fuel is the `Fuel`\n'
            'vector of the combustion family.',
   'functions': ['Tadiab', 'FindtKpBis', 'tKpBis']},
  {'key': 'air_heater',
