@@ -190,7 +190,8 @@ def markdown(ref, functions, messages):
             out += ["", '<a id="%s"></a>' % anchor(name), "",
                     "### %s" % md_code(signature(f)), "", e["summary"], "",
                     "- Registered: function %d, parameters %s, description %s"
-                    % (f["position"], md_code(f["parameters"]), md_code(f["description"])),
+                    % (f["position"], md_code('"%s"' % f["parameters"]),
+                       md_code('"%s"' % f["description"])),
                     "- Parameters:"]
             out += ["  - %s" % p for p in e["parameters"]]
             out.append("- Returns: %s" % e["returns"])
@@ -199,8 +200,7 @@ def markdown(ref, functions, messages):
             out.append("- Example: %s gives %s" % (md_code(e["example"][0]),
                                                   md_code(e["example"][1])))
             if "notes" in e:
-                out += ["", "> " + e["notes"].replace("\n\n", "\n>\n> ").replace("\n", " ")
-                        .replace(">  ", "> ")]
+                out += ["", "\n>\n".join("> " + p for p in e["notes"].split("\n\n"))]
     out += ["", '<a id="error-messages"></a>', "", "## Error messages", "",
             "A function returns 0 or the number of one of these registered messages; on an "
             "error it writes no result. The registered texts are shown between quotes, "

@@ -216,10 +216,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          's : specific entropy [kJ/(kg K)], not checked'],
           'returns': 'x : dryness fraction [-]; -999 above the critical pressure',
           'example': ('x_ps(1, 6)', '0.86849984705142724'),
-          'notes': '-999 means "no two-phase state": above the critical pressure, and (mended)\n'
-                   'also just below 22.1096 MPa, from where the saturated liquid and vapour of\n'
-                   'the equations have merged: before, the fraction there was a ratio of solver\n'
-                   'noise (x_ph(22.1096, 2000) gave about -42000).',
+          'notes': 'Outside the wet region the fraction is still the linear one, below 0 for\n'
+                   'water and above 1 for steam. -999 stands for "no saturation line at this\n'
+                   'pressure": above the critical pressure, and (mended) also just below 22.1096\n'
+                   'MPa, from where the saturated liquid and vapour of the equations have\n'
+                   'merged; before, the fraction there was a ratio of solver noise\n'
+                   '(x_ph(22.1096, 2000) gave about -42000).',
           'errors': [4],
           'family': 'steam_ph_ps'},
  't_ph': {'summary': 'Temperature of water or steam at pressure and enthalpy.',
@@ -266,10 +268,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'h : specific enthalpy [kJ/kg], not checked'],
           'returns': 'x : dryness fraction [-]; -999 above the critical pressure',
           'example': ('x_ph(1, 2000)', '0.61428842973700226'),
-          'notes': '-999 means "no two-phase state": above the critical pressure, and (mended)\n'
-                   'also just below 22.1096 MPa, from where the saturated liquid and vapour of\n'
-                   'the equations have merged: before, the fraction there was a ratio of solver\n'
-                   'noise (x_ph(22.1096, 2000) gave about -42000).',
+          'notes': 'Outside the wet region the fraction is still the linear one, below 0 for\n'
+                   'water and above 1 for steam. -999 stands for "no saturation line at this\n'
+                   'pressure": above the critical pressure, and (mended) also just below 22.1096\n'
+                   'MPa, from where the saturated liquid and vapour of the equations have\n'
+                   'merged; before, the fraction there was a ratio of solver noise\n'
+                   '(x_ph(22.1096, 2000) gave about -42000).',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'Visc_ph': {'summary': 'Dynamic viscosity of water or steam at pressure and enthalpy.',
@@ -346,6 +350,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             'checked)'],
              'returns': 'factor on LambdaGas [-]',
              'example': ('MLambda(500, 0.15)', '1.0265595372411949'),
+             'notes': 'The correction needs r > 0: r = 0 gives inf, a negative r nan.',
              'errors': [],
              'family': 'air_gas'},
  'MVisc': {'summary': 'Correction of the flue-gas viscosity for temperature and H2O fraction.',
@@ -353,6 +358,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'r : volume fraction of H2O in the flue gas [-], 0 to 1 (not checked)'],
            'returns': 'factor on ViscGas [-]',
            'example': ('MVisc(500, 0.15)', '1.0077764190865002'),
+           'notes': 'The correction has a value for about 0.000192 <= r <= 0.350 only (a square\n'
+                    'root of 0.04721 - 0.0033514 ln(r / 0.0082)^2); outside it gives nan.',
            'errors': [],
            'family': 'air_gas'},
  'PrAir': {'summary': 'Prandtl number of air at t.',
@@ -603,7 +610,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'family': 'fuel_analysis'},
  'V0AirC': {'summary': 'Theoretical air of a coal.',
             'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N '
-                           'as fired and the share a of the ash carried away with the flue gas'],
+                           'as fired [kg/kg] and the share a of the ash carried away with the '
+                           'flue gas [-]'],
             'returns': 'V0 [um3/kg]',
             'example': ('V0AirC([0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2])',
                         '5.7164375000000005'),
@@ -611,7 +619,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
             'family': 'coal_gas'},
  'VspC': {'summary': 'Flue gas of a coal: H2O, RO2 (CO2 + SO2), O2, N2.',
           'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N as '
-                         'fired and the share a of the ash carried away with the flue gas',
+                         'fired [kg/kg] and the share a of the ash carried away with the flue gas '
+                         '[-]',
                          'f : excess-air ratio, actual air / theoretical air [-]'],
           'returns': 'vector of 4 [um3/kg]',
           'example': ('VspC([0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2], 1.2)',
@@ -621,7 +630,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'family': 'coal_gas'},
  'VtspC': {'summary': 'Total flue gas of a coal.',
            'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N '
-                          'as fired and the share a of the ash carried away with the flue gas',
+                          'as fired [kg/kg] and the share a of the ash carried away with the flue '
+                          'gas [-]',
                           'f : excess-air ratio, actual air / theoretical air [-]'],
            'returns': 'V [um3/kg]',
            'example': ('VtspC([0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.02, 0.2], 1.2)',
@@ -630,7 +640,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'family': 'coal_gas'},
  'CpspC': {'summary': 'Heat capacity of the flue gas of one kg of coal, fly ash included.',
            'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N '
-                          'as fired and the share a of the ash carried away with the flue gas',
+                          'as fired [kg/kg] and the share a of the ash carried away with the flue '
+                          'gas [-]',
                           'tg : flue-gas temperature [deg C]',
                           'f : excess-air ratio, actual air / theoretical air [-]'],
            'returns': 'C [kJ/(kg K)]',
@@ -643,7 +654,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'family': 'coal_gas'},
  'HspC': {'summary': 'Enthalpy of the flue gas of one kg of coal above 0 deg C.',
           'parameters': ['Fuel : coal analysis, 8 elements: mass fractions W, A, C, H, O, S, N as '
-                         'fired and the share a of the ash carried away with the flue gas',
+                         'fired [kg/kg] and the share a of the ash carried away with the flue gas '
+                         '[-]',
                          'tg : flue-gas temperature [deg C]',
                          'f : excess-air ratio, actual air / theoretical air [-]'],
           'returns': 'H [kJ/kg]',
@@ -654,16 +666,16 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'errors': [],
           'family': 'coal_gas'},
  'V0AirG': {'summary': 'Theoretical air of a fuel gas.',
-            'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                           'C3H6, C3H8, C4H10, N2, CO, CO2, O2'],
+            'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, '
+                           'C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2'],
             'returns': 'V0 [um3/um3]',
             'example': ('V0AirG([0, 0.95, 0, 0.02, 0, 0.005, 0.002, 0.015, 0, 0.008, 0])',
                         '9.5580800000000004'),
             'errors': [],
             'family': 'coal_gas'},
  'VspG': {'summary': 'Flue gas of a fuel gas: H2O, CO2, O2, N2.',
-          'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                         'C3H6, C3H8, C4H10, N2, CO, CO2, O2',
+          'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, C2H4, '
+                         'C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2',
                          'f : excess-air ratio, actual air / theoretical air [-]'],
           'returns': 'vector of 4 [um3/um3]',
           'example': ('VspG([0, 0.95, 0, 0.02, 0, 0.005, 0.002, 0.015, 0, 0.008, 0], 1.1)',
@@ -672,8 +684,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
           'errors': [2],
           'family': 'coal_gas'},
  'VtspG': {'summary': 'Total flue gas of a fuel gas.',
-           'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                          'C3H6, C3H8, C4H10, N2, CO, CO2, O2',
+           'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, '
+                          'C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2',
                           'f : excess-air ratio, actual air / theoretical air [-]'],
            'returns': 'V [um3/um3]',
            'example': ('VtspG([0, 0.95, 0, 0.02, 0, 0.005, 0.002, 0.015, 0, 0.008, 0], 1.1)',
@@ -681,8 +693,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'errors': [],
            'family': 'coal_gas'},
  'CpspG': {'summary': 'Heat capacity of the flue gas of one um3 of fuel gas.',
-           'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                          'C3H6, C3H8, C4H10, N2, CO, CO2, O2',
+           'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, '
+                          'C2H4, C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2',
                           'tg : flue-gas temperature [deg C]',
                           'f : excess-air ratio, actual air / theoretical air [-]'],
            'returns': 'C [kJ/(um3 K)]',
@@ -693,8 +705,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'errors': [],
            'family': 'coal_gas'},
  'HspG': {'summary': 'Enthalpy of the flue gas of one um3 of fuel gas above 0 deg C.',
-          'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions: H2, CH4, C2H4, C2H6, '
-                         'C3H6, C3H8, C4H10, N2, CO, CO2, O2',
+          'parameters': ['Fuel : fuel-gas analysis, 11 volume fractions [um3/um3]: H2, CH4, C2H4, '
+                         'C2H6, C3H6, C3H8, C4H10, N2, CO, CO2, O2',
                          'tg : flue-gas temperature [deg C]',
                          'f : excess-air ratio, actual air / theoretical air [-]'],
           'returns': 'H [kJ/um3]',
@@ -729,7 +741,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                          'substance]',
                          'r : degree of conversion of the fuel [-], 0 to 1 (not checked)',
                          'f : excess-air ratio, actual O2 / O2 demand of the complete fuel [-]'],
-          'returns': 'vector of 7',
+          'returns': 'vector of 7: H2O, CO2, CO, H2, O2, N2 [um3/kg] and the unburned char C '
+                     '[kg/kg]',
           'example': ('VspB([0.3, 0.01, 0.5, 0.06, 0.43, 0.8], 0.9, 1.3)',
                       '[0.75331199999999976, 0.57959999999999989, 0, 0, 0.26726000000000005, '
                       '3.2876320749999999, 0]'),
@@ -815,6 +828,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'XO2 : mole fraction of O2 [-]; N2 is the rest'],
            'returns': 'nu [m2/s]',
            'example': ('ViscK(800, 0.13, 0.1, 0.04)', '0.00013155723367725609'),
+           'notes': 'The fractions are not checked; N2 is 1 - XCO2 - XH2O - XO2 and may come out\n'
+                    'negative. A zero fraction contributes nothing.',
            'errors': [],
            'family': 'mixture'},
  'MixConduct': {'summary': 'Thermal conductivity of a CO2/H2O/O2/N2 gas mixture.',
@@ -824,6 +839,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                'XO2 : mole fraction of O2 [-]; N2 is the rest'],
                 'returns': 'lambda [W/(m K)]',
                 'example': ('MixConduct(800, 0.13, 0.1, 0.04)', '0.074908402556542769'),
+                'notes': 'The fractions are not checked; N2 is 1 - XCO2 - XH2O - XO2 and may come '
+                         'out\n'
+                         'negative. A zero fraction contributes nothing.',
                 'errors': [],
                 'family': 'mixture'},
  'Prandtl': {'summary': 'Prandtl number of a CO2/H2O/O2/N2 gas mixture at atmospheric pressure.',
@@ -833,6 +851,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             'XO2 : mole fraction of O2 [-]; N2 is the rest'],
              'returns': 'Pr [-]',
              'example': ('Prandtl(800, 0.13, 0.1, 0.04)', '0.671072198892258'),
+             'notes': 'The fractions are not checked; N2 is 1 - XCO2 - XH2O - XO2 and may come '
+                      'out\n'
+                      'negative. A zero fraction contributes nothing.',
              'errors': [],
              'family': 'mixture'},
  'FiCross': {'summary': 'Correction factor F of a cross-flow exchanger on the counter-flow '
@@ -845,6 +866,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             't2 : heated-medium outlet temperature [same unit]'],
              'returns': 'F [-]; error 11 (R < 1 needs P < 1) or 12 (R > 1 needs P < 1/R)',
              'example': ('FiCross(1, 600, 350, 100, 300)', '0.92361496779395369'),
+             'notes': 'Equal gas temperatures (tsp1 = tsp2), and P = 1/R exactly with R > 1, '
+                      'have\n'
+                      'no value: nan with status 0.',
              'errors': [11, 12],
              'family': 'mean_difference'},
  'dtCross': {'summary': 'Mean temperature difference of a cross-flow exchanger.',
@@ -856,6 +880,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             't2 : heated-medium outlet temperature [same unit]'],
              'returns': 'dt [unit of the temperatures]; errors 11, 12 as FiCross',
              'example': ('dtCross(1, 600, 350, 100, 300)', '253.29285906596061'),
+             'notes': 'Equal gas temperatures (tsp1 = tsp2), and P = 1/R exactly with R > 1, '
+                      'have\n'
+                      'no value: nan with status 0.',
              'errors': [11, 12],
              'family': 'mean_difference'},
  'dtCounterflow': {'summary': 'Logarithmic mean temperature difference of counter-flow.',
@@ -998,6 +1025,7 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                              'dw : inner tube diameter [m]'],
               'returns': 'alpha [W/(m2 K)]',
               'example': ('Alfa2Gas(500, 15, 0.1, 0.05)', '40.209830149179957'),
+              'notes': 'r = 0 or a zero diameter has no value: nan.',
               'errors': [],
               'family': 'convection'},
  'Alfar': {'summary': 'Radiation coefficient of flue gas towards a wall.',
@@ -1101,6 +1129,8 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
            'example': ('kLUVO(150, 250, 1.3, 1.4, 10, 0.8, 0.01, 0.023, 20, [0.1, 0.2, 0.55, '
                        '0.04, 0.08, 0.01, 0.02, 0.2])',
                        '11.443336718600079'),
+           'notes': 'B = 0 gives 0 (both velocities vanish); deff = 0 or FL = 0 give no finite\n'
+                    'value.',
            'errors': [],
            'family': 'air_heater'},
  'DragColebrook': {'summary': 'Darcy friction factor of turbulent pipe flow (Colebrook).',
@@ -1117,7 +1147,10 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                             'where it\n'
                             'lies within 1.5 % of the Colebrook root, as the published stop rule '
                             'leaves\n'
-                            'ordinary results; otherwise a bracketed solve gives the root.',
+                            'ordinary results; otherwise a bracketed solve gives the root:\n'
+                            'DragColebrook(1e7, 0.05, 0) gives 0.0081026694308749 where the '
+                            'published\n'
+                            'secant ends on a negative lambda (nan).',
                    'errors': [],
                    'family': 'friction'},
  'cFrict': {'summary': 'Friction factor over diameter, lambda/d, from velocity and fluid '
@@ -1135,7 +1168,9 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                      'Reynolds numbers (eps = 0 above about Re = 3e6). Its result is kept where '
                      'it\n'
                      'lies within 1.5 % of the Colebrook root, as the published stop rule leaves\n'
-                     'ordinary results; otherwise a bracketed solve gives the root.',
+                     'ordinary results; otherwise a bracketed solve gives the root:\n'
+                     'DragColebrook(1e7, 0.05, 0) gives 0.0081026694308749 where the published\n'
+                     'secant ends on a negative lambda (nan).',
             'errors': [],
             'family': 'friction'},
  'cFrict1': {'summary': 'Friction factor over diameter of saturated water at p, from the mass '
@@ -1153,7 +1188,13 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                       'it\n'
                       'lies within 1.5 % of the Colebrook root, as the published stop rule '
                       'leaves\n'
-                      'ordinary results; otherwise a bracketed solve gives the root.',
+                      'ordinary results; otherwise a bracketed solve gives the root:\n'
+                      'DragColebrook(1e7, 0.05, 0) gives 0.0081026694308749 where the published\n'
+                      'secant ends on a negative lambda (nan).\n'
+                      '\n'
+                      'The pressure is not range-checked: the saturated properties come from the\n'
+                      'steam core at p, and a pressure outside the saturation line (0.0006112 to\n'
+                      'about 22.1 MPa) gives nan.',
              'errors': [],
              'family': 'friction'},
  'cFrict2': {'summary': 'Friction factor over diameter of saturated water at p, from the '
@@ -1171,7 +1212,13 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                       'it\n'
                       'lies within 1.5 % of the Colebrook root, as the published stop rule '
                       'leaves\n'
-                      'ordinary results; otherwise a bracketed solve gives the root.',
+                      'ordinary results; otherwise a bracketed solve gives the root:\n'
+                      'DragColebrook(1e7, 0.05, 0) gives 0.0081026694308749 where the published\n'
+                      'secant ends on a negative lambda (nan).\n'
+                      '\n'
+                      'The pressure is not range-checked: the saturated properties come from the\n'
+                      'steam core at p, and a pressure outside the saturation line (0.0006112 to\n'
+                      'about 22.1 MPa) gives nan.',
              'errors': [],
              'family': 'friction'},
  'volFraction': {'summary': 'Homogeneous (volumetric) vapour fraction of saturated steam-water '
@@ -1180,6 +1227,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                 'p : pressure of the saturated mixture [MPa]'],
                  'returns': 'beta [-]',
                  'example': ('volFraction(0.1, 10)', '0.57934070756060785'),
+                 'notes': 'The pressure is not range-checked: the saturated properties come from '
+                          'the\n'
+                          'steam core at p, and a pressure outside the saturation line (0.0006112 '
+                          'to\n'
+                          'about 22.1 MPa) gives nan.',
                  'errors': [],
                  'family': 'two_phase'},
  'voidFraction_Thom': {'summary': 'Void fraction of saturated steam-water flow (Thom).',
@@ -1187,6 +1239,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                       'p : pressure of the saturated mixture [MPa]'],
                        'returns': 'void fraction [-]',
                        'example': ('voidFraction_Thom(0.1, 10)', '0.44838134241455652'),
+                       'notes': 'The pressure is not range-checked: the saturated properties come '
+                                'from the\n'
+                                'steam core at p, and a pressure outside the saturation line '
+                                '(0.0006112 to\n'
+                                'about 22.1 MPa) gives nan.',
                        'errors': [],
                        'family': 'two_phase'},
  'voidFraction_VDI': {'summary': 'Void fraction of saturated steam-water flow (VDI).',
@@ -1199,6 +1256,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                       'returns': 'void fraction [-]',
                       'example': ('voidFraction_VDI(1000, 0.05, 5e-05, 10, 0.1)',
                                   '0.54758553493688078'),
+                      'notes': 'The pressure is not range-checked: the saturated properties come '
+                               'from the\n'
+                               'steam core at p, and a pressure outside the saturation line '
+                               '(0.0006112 to\n'
+                               'about 22.1 MPa) gives nan.',
                       'errors': [],
                       'family': 'two_phase'},
  'MultiplierTP_Thom': {'summary': 'Two-phase friction multiplier (Thom).',
@@ -1206,6 +1268,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                       'p : pressure of the saturated mixture [MPa]'],
                        'returns': 'multiplier [-]',
                        'example': ('MultiplierTP_Thom(0.1, 10)', '1.6315619271101134'),
+                       'notes': 'The pressure is not range-checked: the saturated properties come '
+                                'from the\n'
+                                'steam core at p, and a pressure outside the saturation line '
+                                '(0.0006112 to\n'
+                                'about 22.1 MPa) gives nan.',
                        'errors': [],
                        'family': 'two_phase'},
  'MultiplierTP_Awada': {'summary': 'Two-phase friction multiplier (Awada).',
@@ -1217,6 +1284,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                         'returns': 'multiplier [-]',
                         'example': ('MultiplierTP_Awada(1000, 0.05, 5e-05, 0.1, 10)',
                                     '2.1263488222198141'),
+                        'notes': 'The pressure is not range-checked: the saturated properties '
+                                 'come from the\n'
+                                 'steam core at p, and a pressure outside the saturation line '
+                                 '(0.0006112 to\n'
+                                 'about 22.1 MPa) gives nan.',
                         'errors': [],
                         'family': 'two_phase'},
  'MultiplierTP_Friedel': {'summary': 'Two-phase friction multiplier (Friedel).',
@@ -1228,6 +1300,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'returns': 'multiplier [-]',
                           'example': ('MultiplierTP_Friedel(1000, 0.05, 5e-05, 0.1, 10)',
                                       '2.9781980964863473'),
+                          'notes': 'The pressure is not range-checked: the saturated properties '
+                                   'come from the\n'
+                                   'steam core at p, and a pressure outside the saturation line '
+                                   '(0.0006112 to\n'
+                                   'about 22.1 MPa) gives nan.',
                           'errors': [],
                           'family': 'two_phase'},
  'MultiplierTP_VDI': {'summary': 'Two-phase friction multiplier (VDI).',
@@ -1237,6 +1314,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                      'x : dryness fraction [-]'],
                       'returns': 'multiplier [-]; 0 outside its range',
                       'example': ('MultiplierTP_VDI(1000, 0.05, 10, 0.1)', '2.023279066762349'),
+                      'notes': 'The pressure is not range-checked: the saturated properties come '
+                               'from the\n'
+                               'steam core at p, and a pressure outside the saturation line '
+                               '(0.0006112 to\n'
+                               'about 22.1 MPa) gives nan.',
                       'errors': [],
                       'family': 'two_phase'},
  'PressureDropFrictionTP_VDI': {'summary': 'Frictional pressure gradient of two-phase flow with '
@@ -1250,6 +1332,11 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                                 'example': ('PressureDropFrictionTP_VDI(1000, 0.05, 5e-05, 10, '
                                             '0.1)',
                                             '590.30411124353327'),
+                                'notes': 'The pressure is not range-checked: the saturated '
+                                         'properties come from the\n'
+                                         'steam core at p, and a pressure outside the saturation '
+                                         'line (0.0006112 to\n'
+                                         'about 22.1 MPa) gives nan.',
                                 'errors': [],
                                 'family': 'two_phase'},
  'TwoPhaseDrop': {'summary': 'Pressure drop of water flowing up a bundle of parallel heated tubes '
@@ -1266,39 +1353,68 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                   'returns': 'dp [Pa]',
                   'example': ('TwoPhaseDrop(50, 12, 1400, 100, 0.05, 20, 18, 1.5, 20000)',
                               '65373.742976293492'),
+                  'notes': 'A tube length or height that is not positive gives 0 (a result, not '
+                           'an\n'
+                           'error); Dw = 0 has no finite value. The pressures and enthalpies '
+                           'along the\n'
+                           'tube are not range-checked: states outside the steam domain give nan.',
                   'errors': [],
                   'family': 'tube_bundle'},
  'CpSpec': {'summary': 'Molar isobaric heat capacity of an ideal-gas species.',
-            'parameters': ['ispec : species number 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 H2O, 13 '
-                           'CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an '
-                           'integer',
+            'parameters': ['ispec : species number [-], 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 '
+                           'H2O, 13 CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to '
+                           'an integer',
                            'T : temperature [K]'],
             'returns': 'cp [J/(mol K)]',
             'example': ('CpSpec(47, 298.15)', '29.069406166403091'),
+            'notes': 'ispec is truncated to an integer; a number outside 0 to 52 gives nan. T is\n'
+                     'not checked. The polynomials switch from the low- to the high-temperature\n'
+                     'set at T = 1000 K for every species; for HCNO, HOCN and HNCO (41 to 43) '
+                     'the\n'
+                     'two sets do not join there.',
             'errors': [],
             'family': 'species'},
  'HSpec': {'summary': 'Molar enthalpy of an ideal-gas species, enthalpy of formation included.',
-           'parameters': ['ispec : species number 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 H2O, 13 '
-                          'CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an integer',
+           'parameters': ['ispec : species number [-], 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 '
+                          'H2O, 13 CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an '
+                          'integer',
                           'T : temperature [K]'],
            'returns': 'H [J/mol]',
            'example': ('HSpec(5, 298.15)', '-241811.16646115266'),
+           'notes': 'ispec is truncated to an integer; a number outside 0 to 52 gives nan. T is\n'
+                    'not checked. The polynomials switch from the low- to the high-temperature\n'
+                    'set at T = 1000 K for every species; for HCNO, HOCN and HNCO (41 to 43) the\n'
+                    'two sets do not join there.',
            'errors': [],
            'family': 'species'},
  'SSpec': {'summary': 'Molar entropy of an ideal-gas species at the standard pressure.',
-           'parameters': ['ispec : species number 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 H2O, 13 '
-                          'CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an integer',
+           'parameters': ['ispec : species number [-], 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 '
+                          'H2O, 13 CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an '
+                          'integer',
                           'T : temperature [K]'],
            'returns': 'S [J/(mol K)]',
            'example': ('SSpec(47, 298.15)', '191.50158486919148'),
+           'notes': 'ispec is truncated to an integer; a number outside 0 to 52 gives nan. T is\n'
+                    'not checked. The polynomials switch from the low- to the high-temperature\n'
+                    'set at T = 1000 K for every species; for HCNO, HOCN and HNCO (41 to 43) the\n'
+                    'two sets do not join there.\n'
+                    '\n'
+                    'T <= 0 has no entropy: -inf at T = 0, nan below.',
            'errors': [],
            'family': 'species'},
  'GSpec': {'summary': 'Molar Gibbs energy H - T S of an ideal-gas species.',
-           'parameters': ['ispec : species number 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 H2O, 13 '
-                          'CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an integer',
+           'parameters': ['ispec : species number [-], 0 to 52 (0 O, 1 O2, 2 H, 3 H2, 4 OH, 5 '
+                          'H2O, 13 CH4, 14 CO, 15 CO2, 39 NO, 47 N2, 48 AR, ...), truncated to an '
+                          'integer',
                           'T : temperature [K]'],
            'returns': 'G [J/mol]',
            'example': ('GSpec(15, 1500)', '-770037.48483322712'),
+           'notes': 'ispec is truncated to an integer; a number outside 0 to 52 gives nan. T is\n'
+                    'not checked. The polynomials switch from the low- to the high-temperature\n'
+                    'set at T = 1000 K for every species; for HCNO, HOCN and HNCO (41 to 43) the\n'
+                    'two sets do not join there.\n'
+                    '\n'
+                    'T <= 0 has no entropy: -inf at T = 0, nan below.',
            'errors': [],
            'family': 'species'}}
 
@@ -1501,7 +1617,8 @@ FAMILIES = [{'key': 'saturation',
   'intro': 'The adiabatic combustion temperature of a fuel and the furnace exit\n'
            'temperature from the exit-temperature formula. `Tadiab` and `FindtKpBis`\n'
            'iterate on the temperature (bounded; a step below 0.1 K ends them); `tKpBis`\n'
-           'evaluates the formula once at the assumed temperature. The fuel is the `Fuel`\n'
+           'evaluates the exit formula once at the assumed temperature (with the adiabatic\n'
+           'temperature, which it iterates like `Tadiab`). The fuel is the `Fuel`\n'
            'vector of the combustion family.',
   'functions': ['Tadiab', 'FindtKpBis', 'tKpBis']},
  {'key': 'air_heater',
@@ -1534,9 +1651,12 @@ FAMILIES = [{'key': 'saturation',
                 'PressureDropFrictionTP_VDI']},
  {'key': 'tube_bundle',
   'title': 'Pressure drop of a heated evaporator tube bundle',
-  'intro': 'The pressure drop of water flowing up a bundle of parallel heated tubes:\n'
-           'friction, local losses and static head, marching along the tube with the\n'
-           'steam properties of the water as it heats and evaporates.',
+  'intro': 'The pressure drop of water flowing up a bundle of parallel heated tubes, as in\n'
+           'the risers of a natural-circulation evaporator: friction, local losses and\n'
+           'static head. Water that enters subcooled is heated in a single-phase section up\n'
+           'to the height where it reaches saturation, and evaporates above it; the heat is\n'
+           'absorbed evenly along the height, and each section is computed in one step from\n'
+           'the steam properties at its ends. The wall roughness is fixed at 0.00008 m.',
   'functions': ['TwoPhaseDrop']},
  {'key': 'species',
   'title': 'Species thermochemistry',
