@@ -7,8 +7,8 @@ a cell shows the tool's value. Nothing here names a function: the methods are
 looked up in the loaded registry when Calc calls them.
 
 Arguments arrive as Calc hands them to the interface's types: a float for a
-scalar, a tuple of rows for a vector (a cell range or an inline array), which
-must be one row or one column. A vector result goes back as one row, for an
+scalar, a tuple of rows of cell contents for a vector (a cell range or an
+inline array), which must be one row or one column. A vector result goes back as one row, for an
 array formula. A refused call (an error status of the function, or an argument
 the function cannot take) raises IllegalArgumentException, which Calc shows as
 Err:502; the companion function (COMPANION, bkError(name; arguments...))
@@ -53,18 +53,23 @@ def _vector(value, name):
     else:
         raise Refused("%s: a cell range of one row or one column is expected, not %d x %d"
                       % (name, len(rows), len(rows[0])))
-    if not all(isinstance(x, (int, float)) for x in items):
-        raise Refused("%s: every cell of the range must hold a number" % name)
-    return [float(x) for x in items]
+    return [_number(x, name + ": every cell of the range") for x in items]
+
+
+def _number(value, what):
+    # An empty cell is 0, as Calc takes it for a number argument; text is refused.
+    if value is None or value == "":
+        return 0.0
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        raise Refused("%s must hold a number" % what)
+    return float(value)
 
 
 def _scalar(value, name):
     """A scalar argument: a number, or a single cell's number."""
     if isinstance(value, (tuple, list)) and len(value) == 1 and len(value[0]) == 1:
         value = value[0][0]
-    if isinstance(value, bool) or not isinstance(value, (int, float)):
-        raise Refused("%s: a number is expected" % name)
-    return float(value)
+    return _number(value, name)
 
 
 def _finite(value):

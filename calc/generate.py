@@ -59,8 +59,12 @@ def describe(f, docs):
     return description, parameters
 
 
-def idl_type(kind):
-    return "sequence< sequence< double > >" if kind == boilerkit_native.VECTOR else "double"
+def idl_type(kind, result=False):
+    # Vector arguments as cells of any content, so that the component can tell
+    # text from numbers (Calc would pass text as 0 in a range of doubles).
+    if kind != boilerkit_native.VECTOR:
+        return "double"
+    return "sequence< sequence< double > >" if result else "sequence< sequence< any > >"
 
 
 def write_idl(functions, path):
@@ -74,7 +78,7 @@ def write_idl(functions, path):
     for f in functions:
         params = ", ".join("[in] %s %s" % (idl_type(k), parameter_id(j))
                            for j, k in enumerate(f.argument_kinds))
-        lines.append("    %s %s(%s);" % (idl_type(f.result_kind), f.name, params))
+        lines.append("    %s %s(%s);" % (idl_type(f.result_kind, result=True), f.name, params))
     lines.append("    string %s([in] string %s, [in] sequence< any > %s);"
                  % (COMPANION, parameter_id(0), parameter_id(1)))
     lines.append("};")

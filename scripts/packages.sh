@@ -23,3 +23,7 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86
 # What the Python module, its tests and its benchmark need (Debian's python3).
 PYTHON_PACKAGES=(python3-dev python3-numpy python3-pytest python3-matplotlib python3-setuptools
                  python3-pip python3-venv pybind11-dev python3-pybind11 python3-iapws)
+
+# The LibreOffice Calc extension: the SDK's IDL compiler to build it, a headless
+# Calc with Python scripting and Debian's Python UNO bridge to test it.
+CALC_PACKAGES=(libreoffice-calc-nogui libreoffice-script-provider-python python3-uno libreoffice-dev)

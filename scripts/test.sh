@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 ensure_packages "${PYTHON_PACKAGES[@]}"  # Python module
+ensure_packages "${CALC_PACKAGES[@]}"  # Calc extension
 jobs=$(nproc)
 # A CI runner may give a user with no home; matplotlib (and Wine) need one.
 if [ -z "${HOME:-}" ] || [ ! -d "$HOME" ] || [ ! -w "$HOME" ]; then

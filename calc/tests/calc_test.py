@@ -52,6 +52,20 @@ def soffice_program(name):
     return path if os.path.exists(path) else None
 
 
+def run_bounded(command, timeout):
+    """(exit status, output) of a command in a session of its own, which is
+    killed whole when it runs out of time (unopkg starts an office process)."""
+    p = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                         start_new_session=True)
+    try:
+        out, _ = p.communicate(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+        out, _ = p.communicate()
+        return None, out.decode(errors="replace")
+    return p.returncode, out.decode(errors="replace")
+
+
 def run_tool(tool, args, stdin_text):
     r = subprocess.run([tool] + args, input=stdin_text, capture_output=True, text=True,
                        timeout=120)
@@ -96,11 +110,13 @@ class Office:
         if unopkg is None:
             fail("unopkg not found: LibreOffice is not installed")
             return False
-        r = subprocess.run([unopkg, "add", "-s", "-env:UserInstallation=" + self.profile_url, oxt],
-                           capture_output=True, text=True, timeout=UNOPKG_TIMEOUT_S)
-        if r.returncode != 0:
-            fail("unopkg add %s: exit status %d: %s" % (oxt, r.returncode,
-                                                          (r.stdout + r.stderr).strip()))
+        status, output = run_bounded(
+            [unopkg, "add", "-s", "-env:UserInstallation=" + self.profile_url, oxt],
+            UNOPKG_TIMEOUT_S)
+        if status != 0:
+            fail("unopkg add %s: %s: %s" % (
+                oxt, "no end within %d s" % UNOPKG_TIMEOUT_S if status is None
+                else "exit status %d" % status, output.strip()))
             return False
         return True
 
@@ -252,12 +268,14 @@ def check_calls(office, tool, calls_text, registry):
             formula_args = []
             for a in args:
                 if isinstance(a, list):
-                    # Vectors in a row of cells or in a column, in turn.
+                    # Vectors in a row of cells or in a column, in turn; in a
+                    # column, zeros are left as empty cells (which count as 0).
                     as_column = data_row % 2 == 1
                     for k, x in enumerate(a):
                         c = data.getCellByPosition(0 if as_column else k,
                                                    data_row * 16 + (k if as_column else 0))
-                        c.setValue(x)
+                        if x != 0 or not as_column:
+                            c.setValue(x)
                     first = "$data.$A$%d" % (data_row * 16 + 1)
                     last_col = chr(ord("A") + (0 if as_column else len(a) - 1))
                     last_row = data_row * 16 + (len(a) if as_column else 1)
@@ -326,7 +344,9 @@ def check_refusals(office):
         sheet.getCellByPosition(0, 12).setString("text")
         cases = [("=V0Air(A11:H12)", '=bkError("V0Air"; A11:H12)',
                   "V0Air: Fuel: a cell range of one row or one column is expected, not 2 x 8"),
-                 ("=h_tp(A13; 10)", '=bkError("h_tp"; A13; 10)', "h_tp: t: a number is expected"),
+                 ("=h_tp(A13; 10)", '=bkError("h_tp"; A13; 10)', "h_tp: t must hold a number"),
+                 ("=V0Air(A12:A13)", '=bkError("V0Air"; A12:A13)',
+                  "V0Air: Fuel: every cell of the range must hold a number"),
                  (None, '=bkError("h_tp"; 300)', "h_tp takes 2 arguments (t,p), not 1"),
                  (None, '=bkError("nosuch"; 1)', "nosuch: no boilerkit function of this name")]
         for row, (formula, companion, _) in enumerate(cases):
