@@ -29,14 +29,27 @@ PLATFORMS = {
 }
 
 
+def _module(path, name):
+    folder = os.path.dirname(path)
+    sys.path.insert(0, folder)  # for the module's own siblings
+    try:
+        spec = importlib.util.spec_from_file_location(name, path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+    finally:
+        sys.path.remove(folder)
+    return module
+
+
 def english_docs(source):
     """The English documentation of the functions, keyed by registered name.
-    The one place that names the documentation source."""
-    path = os.path.join(source, "python", "boilerkit", "_docs.py")
-    spec = importlib.util.spec_from_file_location("boilerkit_docs", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.DOCS
+    The one place that names the documentation source: the documentation's
+    reference (docs/reference) where there is one, else the Python module's
+    table, which has the same entries."""
+    reference = os.path.join(source, "docs", "reference", "reference.py")
+    if os.path.exists(reference):
+        return _module(reference, "boilerkit_reference").load()["functions"]
+    return _module(os.path.join(source, "python", "boilerkit", "_docs.py"), "boilerkit_docs").DOCS
 
 
 def describe(f, docs):

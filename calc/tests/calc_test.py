@@ -19,7 +19,6 @@ Needs Debian's /usr/bin/python3 with python3-uno.
 import argparse
 import ast
 import json
-import math
 import os
 import shutil
 import signal
@@ -99,7 +98,6 @@ class Office:
     """A headless LibreOffice on its own profile, reached through a pipe."""
 
     def __init__(self, scratch):
-        import uno  # noqa: F401  (python3-uno: fail here, loudly, if missing)
         self.profile_url = "file://" + os.path.join(scratch, "profile")
         self.pipe = "boilerkit_calc_test_%d" % os.getpid()
         self.process = None
@@ -422,10 +420,12 @@ def main():
         fail("the tool lists no functions")
         return 1
     try:
-        office = Office(a.scratch)
+        import uno
+        uno.getComponentContext()
     except ImportError as e:
         fail("no UNO for %s (python3-uno): %s" % (sys.executable, e))
         return 1
+    office = Office(a.scratch)
     if not office.install(a.oxt):
         return 1
     try:
