@@ -19,7 +19,9 @@ Needs Debian's /usr/bin/python3 with python3-uno.
 import argparse
 import ast
 import json
+import math
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -81,11 +83,22 @@ def set_formula(cell, how, text):
 
 def parse_call(text):
     """(name, [argument]) of a call in the tool's syntax; a vector argument is
-    a list."""
+    a list. nan and inf become float values."""
     name, _, rest = text.strip().partition("(")
     inner = rest.rstrip()
     assert inner.endswith(")"), text
-    return name.strip(), list(ast.literal_eval("[" + inner[:-1] + "]"))
+    inner = re.sub(r"([+-]?)\b(nan|inf)\b", r'"\1\2"', inner[:-1])
+
+    def value(a):
+        return [value(x) for x in a] if isinstance(a, list) else float(a)
+    return name.strip(), [value(a) for a in ast.literal_eval("[" + inner + "]")]
+
+
+def expressible(args):
+    """Whether Calc can give these arguments: a cell holds no NaN or infinity,
+    and a range is never empty."""
+    items = [x for a in args for x in (a if isinstance(a, list) else [a])]
+    return all(math.isfinite(x) for x in items) and all(a for a in args if isinstance(a, list))
 
 
 def close_enough(got, want):
@@ -261,8 +274,14 @@ def check_calls(office, tool, calls_text, registry):
         sheet = sheets.getByIndex(0)
         cases = []
         data_row = 0
+        skipped = 0
         for row, (call, shown, result) in enumerate(zip(calls, text_out, json_out)):
             name, args = parse_call(call)
+            if not expressible(args):
+                print("calc: %s has no form in Calc (NaN, infinity or an empty range): not tried"
+                      % call)
+                skipped += 1
+                continue
             formula_args = []
             for a in args:
                 if isinstance(a, list):
@@ -327,6 +346,8 @@ def check_calls(office, tool, calls_text, registry):
             if message != want_message:
                 fail("%s: bkError gives %r, expected %r" % (call, message, want_message))
         print("calc: %d calls of %d functions agree with the tool" % (len(cases), len(called)))
+        if skipped and skipped == len(calls):
+            fail("no call of the list could be made in Calc")
     finally:
         doc.close(True)
 
