@@ -33,7 +33,7 @@ LABEL_WIDTH, VALUE_WIDTH = 44, 28
 
 
 def split_line(line):
-    """(label, unit, call) of a demo line, or None."""
+    """(label, shown value, unit, call) of a demo line, or None."""
     m = CALL.search(line)
     if not m:
         return None
@@ -49,7 +49,7 @@ def split_line(line):
         float(value_text[0])
     except ValueError:
         return None
-    return line[2:value_at - 1].rstrip(), value_text[1].strip(), m.group(0)
+    return line[2:value_at - 1].rstrip(), value_text[0], value_text[1].strip(), m.group(0)
 
 
 
@@ -112,11 +112,26 @@ def text_cell(text, style=None):
         s, escape(text))
 
 
-def number_cell(value, formula=None):
+def number_format(shown):
+    """(name, ODF number style) that shows a value as the demo shows it: the
+    same decimals, in exponent form where the demo uses one."""
+    mantissa, _, exponent = shown.lower().partition("e")
+    decimals = len(mantissa.partition(".")[2])
+    if exponent:
+        return "E%d" % decimals, (
+            '<number:scientific-number number:decimal-places="%d" number:min-decimal-places="%d"'
+            ' number:min-integer-digits="1" number:min-exponent-digits="2"/>' % (decimals, decimals))
+    return "F%d" % decimals, (
+        '<number:number number:decimal-places="%d" number:min-decimal-places="%d"'
+        ' number:min-integer-digits="1"/>' % (decimals, decimals))
+
+
+def number_cell(value, formula=None, style=None, shown=None):
     f = " table:formula=%s" % quoteattr(formula) if formula else ""
+    st = ' table:style-name="%s"' % style if style else ""
     v = repr(float(value))
-    return '<table:table-cell%s office:value-type="float" office:value="%s"><text:p>%s</text:p></table:table-cell>' % (
-        f, v, v)
+    return '<table:table-cell%s%s office:value-type="float" office:value="%s"><text:p>%s</text:p></table:table-cell>' % (
+        f, st, v, shown or v)
 
 
 def row(cells):
@@ -125,7 +140,7 @@ def row(cells):
 
 def workbook(tool):
     title, (fuel_name, fuel_labels, fuel_values), notes, sections = read_demo(tool)
-    calls = [c for _, lines in sections for _, _, c in lines]
+    calls = [c for _, lines in sections for _, _, _, c in lines]
     fuel_vector = "[" + ", ".join(fuel_values) + "]"
     named = re.compile(r"\b%s\b" % re.escape(fuel_name))
     results = values(tool, [named.sub(fuel_vector, c) for c in calls])
@@ -135,13 +150,17 @@ def workbook(tool):
     fuel_row = len(rows) + 1
     rows.append(row([text_cell("")] + [number_cell(v) for v in fuel_values]))
     last_col = chr(ord("A") + len(fuel_values))
+    formats = {}
     k = 0
     for heading, lines in sections:
         rows.append(row([]))
         rows.append(row([text_cell(heading, "head")]))
         rows.append(row([text_cell(t, "head") for t in ("quantity", "value", "unit", "formula")]))
-        for label, unit, call in lines:
-            rows.append(row([text_cell(label.strip()), number_cell(results[k], odf_formula(call)),
+        for label, shown, unit, call in lines:
+            name, style = number_format(shown)
+            formats[name] = style
+            rows.append(row([text_cell(label.strip()),
+                             number_cell(results[k], odf_formula(call), "ce" + name, shown),
                              text_cell(unit), text_cell(shown_formula(call))]))
             k += 1
     return (
@@ -154,6 +173,7 @@ def workbook(tool):
         ' xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"'
         ' xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"'
         ' xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"'
+        ' xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"'
         ' office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">\n'
         " <office:automatic-styles>\n"
         '  <style:style style:name="wide" style:family="table-column">'
@@ -162,6 +182,7 @@ def workbook(tool):
         '<style:table-column-properties style:column-width="3.2cm"/></style:style>\n'
         '  <style:style style:name="head" style:family="table-cell">'
         '<style:text-properties fo:font-weight="bold"/></style:style>\n'
+        "%s"
         " </office:automatic-styles>\n"
         " <office:body>\n  <office:spreadsheet>\n"
         '   <table:table table:name="%s">\n'
@@ -175,7 +196,11 @@ def workbook(tool):
         ' table:cell-range-address="$%s.$B$%d:.$%s$%d"/>\n'
         "   </table:named-expressions>\n"
         "  </office:spreadsheet>\n </office:body>\n</office:document>\n"
-        % (SHEET, "".join(rows), quoteattr(fuel_name), SHEET, SHEET, fuel_row, last_col,
+        % ("".join('  <number:number-style style:name="%s">%s</number:number-style>\n'
+                   '  <style:style style:name="ce%s" style:family="table-cell"'
+                   ' style:data-style-name="%s"/>\n'
+                   % (n, formats[n], n, n) for n in sorted(formats)),
+           SHEET, "".join(rows), quoteattr(fuel_name), SHEET, SHEET, fuel_row, last_col,
            fuel_row))
 
 
