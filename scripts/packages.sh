@@ -30,3 +30,6 @@ PACKAGING_PACKAGES=(dpkg-dev file pkg-config binutils-mingw-w64-i686)
 # The English reference's generator and its test (docs/reference): Debian's
 # python3, 3.11 or later for tomllib.
 DOCS_PACKAGES=(python3)
+# The LibreOffice Calc extension: the SDK's IDL compiler to build it, a headless
+# Calc with Python scripting and Debian's Python UNO bridge to test it.
+CALC_PACKAGES=(libreoffice-calc-nogui libreoffice-script-provider-python python3-uno libreoffice-dev)

@@ -9,6 +9,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 ensure_packages "${PYTHON_PACKAGES[@]}"  # Python module
 ensure_packages "${PACKAGING_PACKAGES[@]}"  # Debian package, zips, their tests
 ensure_packages "${DOCS_PACKAGES[@]}"    # docs/reference generator test
+ensure_packages "${CALC_PACKAGES[@]}"  # Calc extension
 jobs=$(nproc)
 # A CI runner may give a user with no home; matplotlib (and Wine) need one.
 if [ -z "${HOME:-}" ] || [ ! -d "$HOME" ] || [ ! -w "$HOME" ]; then
