@@ -165,6 +165,14 @@ def _refused_scalar(x):
     return None
 
 
+def _refused_in_sequence(a):
+    for x in a:
+        what = _refused_in_sequence(x) if isinstance(x, (list, tuple)) else _refused_scalar(x)
+        if what is not None:
+            return what
+    return None
+
+
 def _checked(spec, k, a):
     """Argument k as the ufunc gets it: numbers and arrays as they are, lists
     and tuples as arrays; None, strings, bytes and booleans (alone or in an
@@ -176,6 +184,10 @@ def _checked(spec, k, a):
     if what is not None:
         _refuse(spec, k, what)
     if isinstance(a, (list, tuple)):
+        # NumPy would take True in a list of numbers as 1.0: look first.
+        what = _refused_in_sequence(a)
+        if what is not None:
+            _refuse(spec, k, "a sequence holding " + what)
         a = np.asarray(a)
     dtype = getattr(a, "dtype", None)
     kind = getattr(dtype, "kind", None)
@@ -198,6 +210,17 @@ def _checked(spec, k, a):
 
 # --- errors ------------------------------------------------------------------
 
+def _gather(spec, args, shape, at):
+    """The arguments of the elements at `at` (index arrays into the loop
+    shape): one 1-D array per scalar argument, rows per vector argument."""
+    gathered = []
+    for a, kind in zip(args, spec.kinds):
+        x = np.asarray(a)  # a masked array: its data
+        loop = shape + x.shape[-1:] if kind == "vector" else shape
+        gathered.append(np.broadcast_to(x, loop)[at])
+    return gathered
+
+
 def _raise_first_refused(spec, args, values, where, scalar_call):
     """Raises RangeError for the first element (in C order) of the result whose
     call returned an error status. Only NaN elements can be refused ones: the
@@ -211,13 +234,8 @@ def _raise_first_refused(spec, args, values, where, scalar_call):
     if not suspect.any():
         return
     suspect = np.atleast_1d(suspect)  # a scalar call: one element
-    shape = suspect.shape
     at = np.nonzero(suspect)
-    gathered = []
-    for a, kind in zip(args, spec.kinds):
-        x = np.asarray(np.ma.getdata(a), dtype=np.float64)
-        loop = shape + x.shape[-1:] if kind == "vector" else shape
-        gathered.append(np.broadcast_to(x, loop)[at])
+    gathered = [g.astype(np.float64) for g in _gather(spec, args, suspect.shape, at)]
     _, statuses = spec.status_ufunc(*gathered)
     refused = np.flatnonzero(statuses)
     if refused.size == 0:
@@ -235,12 +253,8 @@ def _raise(spec, status, arguments, index=None):
 
 # --- calls -------------------------------------------------------------------
 
-def _numpy_options(out, where, dtype, casting):
+def _numpy_options(dtype, casting):
     kw = {}
-    if out is not None:
-        kw["out"] = out
-    if where is not True:
-        kw["where"] = where
     if dtype is not None:
         kw["dtype"] = dtype
     if casting != "same_kind":
@@ -251,6 +265,34 @@ def _numpy_options(out, where, dtype, casting):
 def _loop_shape(spec, arrays):
     return np.broadcast_shapes(*(np.shape(a)[:-1] if k == "vector" else np.shape(a)
                                  for a, k in zip(arrays, spec.kinds)))
+
+
+def _result_width(spec):
+    # A vector result's width, as its ufunc's signature freezes it.
+    return int(spec.ufunc.signature.rsplit("(", 1)[1].rstrip(")"))
+
+
+def _apply(spec, args, threads, out, where, kw):
+    """The ufunc on NumPy arrays, its inner loops over `threads` threads."""
+    if where is True or spec.ufunc.signature is None:
+        if out is not None:
+            kw = dict(kw, out=out)
+        if where is not True:
+            kw = dict(kw, where=where)
+        return _native.with_threads(threads, spec.ufunc, *args, **kw)
+    # NumPy's generalized ufuncs take no where=: the chosen elements are
+    # gathered, called, and their results put in place; the others are left
+    # as they are in `out` (NaN in a new result).
+    shape = _loop_shape(spec, args)
+    if out is not None:
+        shape = np.broadcast_shapes(shape, np.shape(out)[:-1] if spec.vector_result else np.shape(out))
+    chosen = np.broadcast_to(np.asarray(where, dtype=bool), shape)
+    if out is None:
+        out = np.full(shape + ((_result_width(spec),) if spec.vector_result else ()), np.nan)
+    at = np.nonzero(chosen) if shape else ()
+    values = _native.with_threads(threads, spec.ufunc, *_gather(spec, args, shape, at), **kw)
+    out[at] = values
+    return out
 
 
 def _masked_call(spec, args, out, where, dtype, casting, errors, threads, scalar_call):
@@ -265,14 +307,12 @@ def _masked_call(spec, args, out, where, dtype, casting, errors, threads, scalar
             m = np.ma.getmaskarray(a)
             mask |= m.any(axis=-1) if kind == "vector" else m
     called = ~mask if where is True else ~mask & np.asarray(where, dtype=bool)
-    width = spec.ufunc.signature.rsplit("(", 1)[1].rstrip(")") if spec.vector_result else None
     if out is None:
-        out = np.full(shape + ((int(width),) if width else ()), np.nan)
-    values = _native.with_threads(threads, spec.ufunc, *data,
-                                  **_numpy_options(out, called, dtype, casting))
+        out = np.full(shape + ((_result_width(spec),) if spec.vector_result else ()), np.nan)
+    values = _apply(spec, data, threads, out, called, _numpy_options(dtype, casting))
     if errors == "raise" or (errors is None and scalar_call):
         _raise_first_refused(spec, data, values, called, scalar_call)
-    full_mask = np.broadcast_to(mask[..., None], values.shape) if width else mask
+    full_mask = np.broadcast_to(mask[..., None], values.shape) if spec.vector_result else mask
     return np.ma.MaskedArray(values, mask=full_mask)
 
 
@@ -297,9 +337,9 @@ def _foreign_call(spec, args, kw):
                                   dask="allowed")
     if spec.vector_result and any(_module_of(a) == "dask" for a in args):
         import dask.array
-        inputs, output = spec.ufunc.signature.split("->")
-        width = int(output.strip("()"))
-        return dask.array.apply_gufunc(spec.ufunc, inputs + "->(w)", *args, output_sizes={"w": width},
+        inputs = spec.ufunc.signature.split("->")[0]
+        return dask.array.apply_gufunc(spec.ufunc, inputs + "->(w)", *args,
+                                       output_sizes={"w": _result_width(spec)},
                                        output_dtypes=np.float64, **kw)
     return spec.ufunc(*args, **kw)
 
@@ -309,7 +349,7 @@ def _call(spec, args, out, where, dtype, casting, errors, threads):
         raise ValueError('errors must be "nan" or "raise", not %r' % (errors,))
     threads = _threads(threads)
     args = [_checked(spec, k, a) for k, a in enumerate(args)]
-    kw = _numpy_options(out, where, dtype, casting)
+    kw = _numpy_options(dtype, casting)
 
     # One look at the arguments: arrays of other libraries, masked arrays,
     # and whether this is one call (numbers, and 1-D vectors).
@@ -341,18 +381,22 @@ def _call(spec, args, out, where, dtype, casting, errors, threads):
                     *args, input_core_dims=[[a.dims[-1]] if k == "vector" and hasattr(a, "dims")
                                             else [] for a, k in zip(args, spec.kinds)],
                     output_core_dims=[[spec.name] if spec.vector_result else []])
+        if out is not None:
+            kw["out"] = out
+        if where is not True:
+            kw["where"] = where
         values = _native.with_threads(threads, _foreign_call, spec, args, kw)
         if errors == "raise":
             _raise_first_refused(spec, args, values, where, False)
         return values
     if masked:
         return _masked_call(spec, args, out, where, dtype, casting, errors, threads, scalar_call)
-    if scalar_call:  # one element: no threads to share it
+    if scalar_call and where is True:  # one element: no threads to share it
         values = spec.ufunc(*args, **kw)
         if errors != "nan" and np.isnan(values).any():
             _raise_first_refused(spec, args, values, where, True)
         return values if spec.vector_result else float(values)
-    values = _native.with_threads(threads, spec.ufunc, *args, **kw)
+    values = _apply(spec, args, threads, out, where, kw)
     if errors == "raise":
         _raise_first_refused(spec, args, values, where, False)
     return values

@@ -509,6 +509,28 @@ void Load(const std::string& path) {
     if (!standin::LoadPlugin(path, &error)) throw std::runtime_error(error);
 }
 
+// with_threads(threads, call, *args, **kwargs): calls call(*args, **kwargs)
+// with the inner loops of this thread split over `threads` threads. Plain C
+// API: it sits on the path of every array call.
+PyObject* WithThreads(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    if (nargs < 2) {
+        PyErr_SetString(PyExc_TypeError, "with_threads(threads, call, *args, **kwargs)");
+        return nullptr;
+    }
+    const std::size_t threads = PyLong_AsSize_t(args[0]);
+    if (threads == static_cast<std::size_t>(-1) && PyErr_Occurred()) return nullptr;
+    ThreadsScope scope(threads);
+    // The keyword values follow the positional ones, as the call expects them.
+    return PyObject_Vectorcall(args[1], args + 2, static_cast<std::size_t>(nargs - 2), kwnames);
+}
+
+PyMethodDef module_functions[] = {
+    {"with_threads", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(WithThreads)),
+     METH_FASTCALL | METH_KEYWORDS,
+     "with_threads(threads, call, *args, **kwargs): the call, its inner loops over `threads` threads."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
 }  // namespace
 
 PYBIND11_MODULE(_boilerkit, m) {
@@ -529,14 +551,7 @@ PYBIND11_MODULE(_boilerkit, m) {
           "The NumPy ufunc of the function at a position (with_status: a second output, the statuses).");
     m.def("function", &MakeFunction, py::arg("type"), py::arg("position"), py::arg("general"),
           py::arg("refused"), "A UserFunction: plain calls here, every other call to general.");
-    m.def(
-        "with_threads",
-        [](std::size_t threads, const py::object& call, const py::args& args, const py::kwargs& kwargs) {
-            ThreadsScope scope(threads);
-            return call(*args, **kwargs);
-        },
-        py::arg("threads"), py::arg("call"),
-        "Calls call(*args, **kwargs) with the inner loops of this thread split over `threads` threads.");
+    if (PyModule_AddFunctions(m.ptr(), module_functions) < 0) throw py::error_already_set();
     m.def("refuse_allocations", &standin::RefuseAllocations, py::arg("refuse"),
           "Makes the host refuse (or grant again) every result allocation; for tests.");
 }
