@@ -272,8 +272,37 @@ def _result_width(spec):
     return int(spec.ufunc.signature.rsplit("(", 1)[1].rstrip(")"))
 
 
+# Elements of a call from which on the loops are worth splitting over threads.
+_SPLIT_SIZE = 8192
+
+
+def _spread(spec, args):
+    """Arguments laid out so that NumPy hands the inner loop long runs of
+    elements, which it splits over threads: other numeric types cast to
+    double beforehand (as the ufunc would cast them, but in one piece rather
+    than in NumPy's buffers of a few thousand elements), and arrays that
+    broadcast over several axes (a column against a row) expanded."""
+    if math.prod(getattr(a, "size", 1) for a in args) < _SPLIT_SIZE:  # at least the loop's size
+        return args
+    arrays = [np.asarray(a) for a in args]
+    shape = _loop_shape(spec, arrays)
+    if math.prod(shape) < _SPLIT_SIZE:
+        return args
+    spread = []
+    for a, kind in zip(arrays, spec.kinds):
+        if a.dtype != np.float64 and a.dtype.kind in "iuf":
+            a = a.astype(np.float64)
+        lead = a.shape[:-1] if kind == "vector" else a.shape
+        if a.ndim > (1 if kind == "vector" else 0) and lead != shape and len(shape) > 1:
+            a = np.ascontiguousarray(np.broadcast_to(a, shape + a.shape[len(lead):]))
+        spread.append(a)
+    return spread
+
+
 def _apply(spec, args, threads, out, where, kw):
     """The ufunc on NumPy arrays, its inner loops over `threads` threads."""
+    if threads > 1 and not kw:
+        args = _spread(spec, args)
     if where is True or spec.ufunc.signature is None:
         if out is not None:
             kw = dict(kw, out=out)
