@@ -20,6 +20,16 @@ Calling convention (every function):
   raises `RangeError` for the first of them (``errors="raise"``).
 - ``threads=`` sets the number of threads for large array calls (default: the
   cores this process may use). The interpreter lock is released meanwhile.
+- Each function is a NumPy ufunc underneath, its attribute ``ufunc`` (also
+  ``boilerkit.ufuncs.<name>``): a vector argument is a core dimension, a
+  vector result a trailing output dimension of fixed width. ``out=``,
+  ``where=``, ``dtype=`` and ``casting=`` are NumPy's; integer and float32
+  input is cast to double as NumPy casts. The ufunc itself gives NaN where
+  refused and runs on one thread (dask, say, brings its own parallelism).
+- None, strings, bytes and booleans are refused with TypeError. A masked
+  array gives a masked result (masked elements are not called). xarray
+  DataArrays, pandas Series and dask arrays give objects of their own kind,
+  dimensions, coordinates and index kept; dask arrays stay lazy.
 
 Units at the interface are those of the worksheet functions: temperatures in
 deg C (the species functions take kelvin), pressures in MPa, enthalpy in
@@ -352,18 +362,9 @@ def _module_of(a):
 def _foreign_call(spec, args, kw):
     """Arrays of other libraries, through NumPy's __array_ufunc__ protocol:
     each library applies the ufunc to its own objects (a pandas Series keeps
-    its index, a dask array stays lazy, chunk by chunk). Two cases NumPy's
-    protocol does not cover are completed here, importing only what the
-    caller already uses: xarray applies no generalized ufunc by itself, and
-    dask needs to be told the width of a vector result."""
-    if spec.ufunc.signature is not None and any(_module_of(a) == "xarray" for a in args):
-        import xarray
-        core = [[a.dims[-1]] if kind == "vector" and isinstance(a, (xarray.DataArray, xarray.Variable))
-                else [] for a, kind in zip(args, spec.kinds)]
-        return xarray.apply_ufunc(lambda *xs: _foreign_call(spec, xs, kw), *args,
-                                  input_core_dims=core,
-                                  output_core_dims=[[spec.name] if spec.vector_result else []],
-                                  dask="allowed")
+    its index, a dask array stays lazy, chunk by chunk). Dask needs to be told
+    the width of a vector result; it is imported only when the caller already
+    uses it."""
     if spec.vector_result and any(_module_of(a) == "dask" for a in args):
         import dask.array
         inputs = spec.ufunc.signature.split("->")[0]
@@ -371,6 +372,19 @@ def _foreign_call(spec, args, kw):
                                        output_sizes={"w": _result_width(spec)},
                                        output_dtypes=np.float64, **kw)
     return spec.ufunc(*args, **kw)
+
+
+def _xarray_call(spec, args, call):
+    """xarray objects through xarray.apply_ufunc, which lines them up by
+    dimension name and hands `call` their arrays: xarray applies no
+    generalized ufunc by itself. The last dimension of a vector argument is
+    its vector; a vector result is a new dimension named after the function."""
+    import xarray
+    core = [[a.dims[-1]] if kind == "vector" and isinstance(a, (xarray.DataArray, xarray.Variable))
+            else [] for a, kind in zip(args, spec.kinds)]
+    return xarray.apply_ufunc(call, *args, input_core_dims=core,
+                              output_core_dims=[[spec.name] if spec.vector_result else []],
+                              dask="allowed")
 
 
 def _call(spec, args, out, where, dtype, casting, errors, threads):
@@ -398,18 +412,15 @@ def _call(spec, args, out, where, dtype, casting, errors, threads):
         scalar_call = scalar_call and ndim == (1 if kind == "vector" else 0)
 
     if foreign:
-        if errors == "raise":
-            if any(_module_of(a) == "dask" or getattr(a, "chunks", None) for a in args):
-                raise ValueError('%s: errors="raise" needs the values now; a lazy (dask) array is '
-                                 'evaluated with NaN where refused' % spec.name)
-            if any(_module_of(a) == "xarray" for a in args):
-                # xarray lines the arrays up; the check runs on what it hands over.
-                import xarray
-                return xarray.apply_ufunc(
-                    lambda *xs: _call(spec, xs, None, True, dtype, casting, "raise", threads),
-                    *args, input_core_dims=[[a.dims[-1]] if k == "vector" and hasattr(a, "dims")
-                                            else [] for a, k in zip(args, spec.kinds)],
-                    output_core_dims=[[spec.name] if spec.vector_result else []])
+        if errors == "raise" and any(_module_of(a) == "dask" or getattr(a, "chunks", None)
+                                     for a in args):
+            raise ValueError('%s: errors="raise" needs the values now; a lazy (dask) array is '
+                             'evaluated with NaN where refused' % spec.name)
+        if (any(_module_of(a) == "xarray" for a in args)
+                and (spec.ufunc.signature is not None or errors == "raise")):
+            inner = "raise" if errors == "raise" else "nan"
+            return _xarray_call(spec, args, lambda *xs: _call(spec, xs, out, where, dtype, casting,
+                                                              inner, threads))
         if out is not None:
             kw["out"] = out
         if where is not True:
