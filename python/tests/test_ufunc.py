@@ -6,6 +6,7 @@ import pickle
 import re
 import subprocess
 import sys
+import warnings
 
 import numpy as np
 import pytest
@@ -100,6 +101,19 @@ def test_integer_and_narrow_float_input_is_cast_to_double(dtype):
     assert boilerkit.pSat(t[0]) == expected[0] and type(boilerkit.pSat(t[0])) is float
     assert same(boilerkit.VGas(t.astype(np.float64) / 100, np.array(FUEL, dtype=np.float32)),
                 boilerkit.VGas(t.astype(np.float64) / 100, np.array(FUEL, dtype=np.float32).astype(float)))
+
+
+def test_vector_layouts_and_quiet_floating_point():
+    fuels = np.outer(np.linspace(0.9, 1.1, 5), FUEL)
+    expected = boilerkit.VGas(1.2, fuels)
+    assert same(boilerkit.VGas(1.2, np.asfortranarray(fuels)), expected)  # strided vectors
+    assert same(boilerkit.VGas(1.2, fuels[:, ::-1][:, ::-1]), expected)  # negative strides
+    assert same(boilerkit.VGas(1.2, fuels[::-1])[::-1], expected)
+    # Refused and NaN elements are told by NaN, not by NumPy's floating-point warnings.
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        boilerkit.h_tp(np.array([np.nan, 900.0, -5.0, np.inf]), 1.0)
+        boilerkit.VGas(np.array([np.nan, -np.inf, 0.0]), FUEL)
 
 
 # --- errors ------------------------------------------------------------------
