@@ -85,7 +85,8 @@ def iapws_per_state(name, t, p, h):
 def plain_call_cost(repeat):
     """us per call with plain numbers, and through the raw ufunc."""
     fuel = [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.01, 0.2]
-    calls = [("h_tp(300.0, 10.0)", lambda: boilerkit.h_tp(300.0, 10.0)),
+    calls = [("pSat(100.0)", lambda: boilerkit.pSat(100.0)),
+             ("h_tp(300.0, 10.0)", lambda: boilerkit.h_tp(300.0, 10.0)),
              ("t_ph(10.0, 3300.0)", lambda: boilerkit.t_ph(10.0, 3300.0)),
              ("Lambda(300.0, 10.0)", lambda: boilerkit.Lambda(300.0, 10.0)),
              ("VGas(1.2, [8 values])", lambda: boilerkit.VGas(1.2, fuel)),
