@@ -1,6 +1,7 @@
 """The functions as NumPy ufuncs: signatures, out= and where=, the errors and
 threads options, strict arguments, masked arrays, casting."""
 
+import inspect
 import pathlib
 import pickle
 import re
@@ -171,12 +172,12 @@ NOT_NUMBERS = [None, "300", b"300", True, np.bool_(False), [300.0, None], ["a", 
 
 @pytest.mark.parametrize("bad", NOT_NUMBERS, ids=repr)
 def test_none_strings_bytes_and_booleans_are_refused(bad):
+    cp_air = next(iter(inspect.signature(boilerkit.CpAir).parameters))
     for call, args, place in [(boilerkit.h_tp, [bad, 10.0], "t"), (boilerkit.h_tp, [300.0, bad], "p"),
-                              (boilerkit.CpAir, [bad], None)]:
+                              (boilerkit.CpAir, [bad], cp_air)]:
         with pytest.raises(TypeError) as e:
             call(*args)
-        name = place or e.value.args[0].split("argument ")[1].split()[0]
-        assert str(e.value).startswith("%s: argument %s is " % (call.__name__, name))
+        assert str(e.value).startswith("%s: argument %s is " % (call.__name__, place))
         with pytest.raises(TypeError):
             call(*args, errors="nan")
     if not isinstance(bad, (list, np.ndarray)):
