@@ -477,6 +477,8 @@ PyType_Spec function_spec = {
 py::object MakeFunction(const py::object& type, std::size_t position, const py::object& general,
                         const py::object& refused) {
     const FunctionDescriptor& f = Descriptor(position);
+    if (!PyType_Check(type.ptr()) || reinterpret_cast<PyTypeObject*>(type.ptr())->tp_dealloc != &FunctionDealloc)
+        throw py::type_error("type must be UserFunction");
     auto* tp = reinterpret_cast<PyTypeObject*>(type.ptr());
     PyObject* o = tp->tp_alloc(tp, 0);
     if (o == nullptr) throw py::error_already_set();
