@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Speed of the Python module: h_tp, t_ph and Lambda on 10^6 states spread over
 the domain, single-threaded and on all cores, against python3-iapws on a
-sample of the same states and against the C++ benchmark's per-call cost.
+sample of the same states and against the C++ benchmark's per-call cost; the
+cost of one call with plain numbers; and the throughput of a dask
+LocalCluster (worker processes on this machine) on 10^7 states.
 
     PYTHONPATH=build/release/python /usr/bin/python3 bench/python_bench.py
 
@@ -80,11 +82,58 @@ def iapws_per_state(name, t, p, h):
     return (time.perf_counter() - start) / done
 
 
+def plain_call_cost(repeat):
+    """us per call with plain numbers, and through the raw ufunc."""
+    fuel = [0.1, 0.2, 0.55, 0.04, 0.08, 0.01, 0.01, 0.2]
+    calls = [("pSat(100.0)", lambda: boilerkit.pSat(100.0)),
+             ("h_tp(300.0, 10.0)", lambda: boilerkit.h_tp(300.0, 10.0)),
+             ("t_ph(10.0, 3300.0)", lambda: boilerkit.t_ph(10.0, 3300.0)),
+             ("Lambda(300.0, 10.0)", lambda: boilerkit.Lambda(300.0, 10.0)),
+             ("VGas(1.2, [8 values])", lambda: boilerkit.VGas(1.2, fuel)),
+             ("h_tp.ufunc(300.0, 10.0)", lambda: boilerkit.h_tp.ufunc(300.0, 10.0)),
+             ("h_tp(array of 10, 10.0)", lambda t=np.linspace(1, 700, 10): boilerkit.h_tp(t, 10.0))]
+    number = 20000
+    return [(text, best_of(lambda: [fn() for _ in range(number)], repeat) / number * 1e6)
+            for text, fn in calls if hasattr(boilerkit, text.split("(")[0].split(".")[0])]
+
+
+def cluster_throughput(n, workers, chunk):
+    """ns per state of h_tp, t_ph and Lambda on n states evaluated by a dask
+    LocalCluster of `workers` single-threaded worker processes; the states are
+    made on the workers and the results summed there, so that the figures are
+    those of the evaluation, not of moving arrays."""
+    try:
+        import dask.array as da
+        from dask.distributed import Client, LocalCluster, wait
+    except ImportError:
+        return None
+    with LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
+                      host="127.0.0.1", dashboard_address=None) as cluster, Client(cluster) as client:
+        rng = da.random.RandomState(1)
+        t = rng.uniform(0.01, 800.0, n, chunks=chunk)
+        p = da.exp(rng.uniform(np.log(0.0006112), np.log(100.0), n, chunks=chunk))
+        t, p = client.persist([t, p])
+        wait([t, p])
+        h = client.persist(boilerkit.h_tp(t, p))
+        wait(h)
+        result = {}
+        for name, lazy in (("h_tp", lambda: boilerkit.h_tp(t, p)), ("t_ph", lambda: boilerkit.t_ph(p, h)),
+                           ("Lambda", lambda: boilerkit.Lambda(t, p))):
+            start = time.perf_counter()
+            lazy().sum().compute()
+            result[name] = (time.perf_counter() - start) / n * 1e9
+        return result
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--n", type=int, default=1_000_000)
     parser.add_argument("--sample", type=int, default=2000, help="states timed with iapws")
     parser.add_argument("--repeat", type=int, default=3)
+    parser.add_argument("--cluster-states", type=int, default=10_000_000,
+                        help="states evaluated on the LocalCluster (0: skip it)")
+    parser.add_argument("--workers", type=int, default=boilerkit._THREADS,
+                        help="worker processes of the LocalCluster")
     parser.add_argument("--bench", default=os.path.join(
         os.path.dirname(boilerkit._native.BUILD_PLUGIN_PATH), "boilerkit_bench"))
     args = parser.parse_args()
@@ -118,6 +167,24 @@ def main():
             "%.0f" % (ia * 1e9) if ia else "n/a", "%.0f" % (ia * 1e9 / one) if ia else "n/a"))
     if missing:
         print("not registered:", ", ".join(missing))
+
+    print()
+    print("one call [us] (best of %d)" % args.repeat)
+    for text, us in plain_call_cost(args.repeat):
+        print("  %-26s %7.3f" % (text, us))
+
+    if args.cluster_states > 0:
+        chunk = max(1, args.cluster_states // (4 * args.workers))
+        figures = cluster_throughput(args.cluster_states, args.workers, chunk)
+        print()
+        if figures is None:
+            print("dask.distributed not installed: no cluster figures")
+        else:
+            print("dask LocalCluster, %d worker processes x 1 thread, %d states in chunks of %d"
+                  % (args.workers, args.cluster_states, chunk))
+            print("%-8s %12s %14s" % ("function", "ns / state", "M states / s"))
+            for name, ns in figures.items():
+                print("%-8s %12.1f %14.2f" % (name, ns, 1e3 / ns))
 
 
 if __name__ == "__main__":

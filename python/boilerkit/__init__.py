@@ -20,6 +20,16 @@ Calling convention (every function):
   raises `RangeError` for the first of them (``errors="raise"``).
 - ``threads=`` sets the number of threads for large array calls (default: the
   cores this process may use). The interpreter lock is released meanwhile.
+- Each function is a NumPy ufunc underneath, its attribute ``ufunc`` (also
+  ``boilerkit.ufuncs.<name>``): a vector argument is a core dimension, a
+  vector result a trailing output dimension of fixed width. ``out=``,
+  ``where=``, ``dtype=`` and ``casting=`` are NumPy's; integer and float32
+  input is cast to double as NumPy casts. The ufunc itself gives NaN where
+  refused and runs on one thread (dask, say, brings its own parallelism).
+- None, strings, bytes and booleans are refused with TypeError. A masked
+  array gives a masked result (masked elements are not called). xarray
+  DataArrays, pandas Series and dask arrays give objects of their own kind,
+  dimensions, coordinates and index kept; dask arrays stay lazy.
 
 Units at the interface are those of the worksheet functions: temperatures in
 deg C (the species functions take kelvin), pressures in MPa, enthalpy in
@@ -38,11 +48,12 @@ import textwrap
 import numpy as np
 
 from . import _boilerkit as _native
+from . import ufuncs
 from ._docs import DOCS as _DOCS
 
-__version__ = _native.__version__  # the project's one version number
+__version__ = _native.__version__
 
-__all__ = ["RangeError", "Function", "functions"]
+__all__ = ["RangeError", "Function", "functions", "ufuncs"]
 
 
 class RangeError(ValueError):
@@ -127,82 +138,314 @@ def _threads(threads):
     return int(threads)
 
 
-def _is_number(x):
-    return isinstance(x, (int, float, np.integer, np.floating)) and not isinstance(x, bool)
+class _Spec:
+    """What the calls of one registered function need: its record, its
+    ufunc (NaN where refused) and the ufunc that also gives the statuses."""
+
+    def __init__(self, f, names, ufunc, status_ufunc):
+        self.f = f
+        self.name = f.name
+        self.names = names
+        self.kinds = f.arguments
+        self.vector_result = f.result == "vector"
+        self.ufunc = ufunc
+        self.status_ufunc = status_ufunc
 
 
-def _is_number_sequence(x):
-    return isinstance(x, (list, tuple)) and all(_is_number(v) for v in x)
+# --- strict arguments --------------------------------------------------------
+
+# Array kinds that are not numbers: booleans, strings, bytes, records, dates.
+_NOT_NUMBERS = {"b": "booleans", "U": "strings", "S": "bytes", "V": "records",
+                "M": "dates", "m": "time spans"}
 
 
-def _raise(f, status, arguments, index=None):
-    raise RangeError(f.name, arguments, status, _native.error_text(status), index)
+def _refuse(spec, k, what):
+    raise TypeError("%s: argument %s is %s, not a number" % (spec.name, spec.names[k], what))
 
 
-def _call(f, args, errors, threads):
+def _refused_scalar(x):
+    if x is None:
+        return "None"
+    if isinstance(x, (bool, np.bool_)):
+        return "a boolean"
+    if isinstance(x, str):
+        return "a string"
+    if isinstance(x, (bytes, bytearray)):
+        return "bytes"
+    return None
+
+
+def _refused_in_sequence(a):
+    for x in a:
+        what = _refused_in_sequence(x) if isinstance(x, (list, tuple)) else _refused_scalar(x)
+        if what is not None:
+            return what
+    return None
+
+
+def _checked(spec, k, a):
+    """Argument k as the ufunc gets it: numbers and arrays as they are, lists
+    and tuples as arrays; None, strings, bytes and booleans (alone or in an
+    array) raise TypeError, as NumPy would otherwise take some of them as
+    numbers (True as 1, None as NaN)."""
+    if isinstance(a, (float, int)) and not isinstance(a, bool) and spec.kinds[k] == "scalar":
+        return a
+    what = _refused_scalar(a)
+    if what is not None:
+        _refuse(spec, k, what)
+    if isinstance(a, (list, tuple)):
+        # NumPy would take True in a list of numbers as 1.0: look first.
+        what = _refused_in_sequence(a)
+        if what is not None:
+            _refuse(spec, k, "a sequence holding " + what)
+        a = np.asarray(a)
+    dtype = getattr(a, "dtype", None)
+    kind = getattr(dtype, "kind", None)
+    if kind in _NOT_NUMBERS:
+        _refuse(spec, k, "an array of " + _NOT_NUMBERS[kind])
+    if kind == "O":
+        # Objects: numbers are fine (converted as NumPy converts them), the
+        # refused kinds are not.
+        values = np.asarray(a)
+        for x in values.flat:
+            what = _refused_scalar(x)
+            if what is not None:
+                _refuse(spec, k, "an array holding " + what)
+        a = values.astype(np.float64)
+    if spec.kinds[k] == "vector" and np.ndim(a) == 0:
+        raise TypeError("%s: argument %s is a vector (a 1-D sequence), not a number"
+                        % (spec.name, spec.names[k]))
+    return a
+
+
+# --- errors ------------------------------------------------------------------
+
+def _gather(spec, args, shape, at):
+    """The arguments of the elements at `at` (index arrays into the loop
+    shape): one 1-D array per scalar argument, rows per vector argument."""
+    gathered = []
+    for a, kind in zip(args, spec.kinds):
+        x = np.asarray(a)  # a masked array: its data
+        loop = shape + x.shape[-1:] if kind == "vector" else shape
+        gathered.append(np.broadcast_to(x, loop)[at])
+    return gathered
+
+
+def _raise_first_refused(spec, args, values, where, scalar_call):
+    """Raises RangeError for the first element (in C order) of the result whose
+    call returned an error status. Only NaN elements can be refused ones: the
+    arguments of those are gathered and called again for their statuses."""
+    v = np.asarray(values)
+    suspect = np.isnan(v)
+    if spec.vector_result:
+        suspect = suspect.any(axis=-1)
+    if where is not True:
+        suspect &= np.broadcast_to(np.asarray(where, dtype=bool), suspect.shape)
+    if not suspect.any():
+        return
+    suspect = np.atleast_1d(suspect)  # a scalar call: one element
+    at = np.nonzero(suspect)
+    gathered = [g.astype(np.float64) for g in _gather(spec, args, suspect.shape, at)]
+    _, statuses = spec.status_ufunc(*gathered)
+    refused = np.flatnonzero(statuses)
+    if refused.size == 0:
+        return
+    j = int(refused[0])
+    element = [g[j].tolist() if kind == "vector" else float(g[j])
+               for g, kind in zip(gathered, spec.kinds)]
+    index = None if scalar_call else tuple(int(i[j]) for i in at)
+    _raise(spec, int(statuses[j]), element, index)
+
+
+def _raise(spec, status, arguments, index=None):
+    raise RangeError(spec.name, arguments, status, _native.error_text(status), index)
+
+
+# --- calls -------------------------------------------------------------------
+
+def _numpy_options(dtype, casting):
+    kw = {}
+    if dtype is not None:
+        kw["dtype"] = dtype
+    if casting != "same_kind":
+        kw["casting"] = casting
+    return kw
+
+
+def _loop_shape(spec, arrays):
+    return np.broadcast_shapes(*(np.shape(a)[:-1] if k == "vector" else np.shape(a)
+                                 for a, k in zip(arrays, spec.kinds)))
+
+
+def _result_width(spec):
+    # A vector result's width, as its ufunc's signature freezes it.
+    return int(spec.ufunc.signature.rsplit("(", 1)[1].rstrip(")"))
+
+
+# Elements of a call from which on the loops are worth splitting over threads.
+_SPLIT_SIZE = 8192
+
+
+def _spread(spec, args):
+    """Arguments laid out so that NumPy hands the inner loop long runs of
+    elements, which it splits over threads: other numeric types cast to
+    double beforehand (as the ufunc would cast them, but in one piece rather
+    than in NumPy's buffers of a few thousand elements), and arrays that
+    broadcast over several axes (a column against a row) expanded."""
+    if math.prod(getattr(a, "size", 1) for a in args) < _SPLIT_SIZE:  # at least the loop's size
+        return args
+    arrays = [np.asarray(a) for a in args]
+    shape = _loop_shape(spec, arrays)
+    if math.prod(shape) < _SPLIT_SIZE:
+        return args
+    spread = []
+    for a, kind in zip(arrays, spec.kinds):
+        if a.dtype != np.float64 and a.dtype.kind in "iuf":
+            a = a.astype(np.float64)
+        lead = a.shape[:-1] if kind == "vector" else a.shape
+        if a.ndim > (1 if kind == "vector" else 0) and lead != shape and len(shape) > 1:
+            a = np.ascontiguousarray(np.broadcast_to(a, shape + a.shape[len(lead):]))
+        spread.append(a)
+    return spread
+
+
+def _apply(spec, args, threads, out, where, kw):
+    """The ufunc on NumPy arrays, its inner loops over `threads` threads."""
+    if threads > 1 and not kw:
+        args = _spread(spec, args)
+    if where is True or spec.ufunc.signature is None:
+        if out is not None:
+            kw = dict(kw, out=out)
+        if where is not True:
+            kw = dict(kw, where=where)
+        return _native.with_threads(threads, spec.ufunc, *args, **kw)
+    # NumPy's generalized ufuncs take no where=: the chosen elements are
+    # gathered, called, and their results put in place; the others are left
+    # as they are in `out` (NaN in a new result).
+    shape = _loop_shape(spec, args)
+    if out is not None:
+        shape = np.broadcast_shapes(shape, np.shape(out)[:-1] if spec.vector_result else np.shape(out))
+    chosen = np.broadcast_to(np.asarray(where, dtype=bool), shape)
+    if out is None:
+        out = np.full(shape + ((_result_width(spec),) if spec.vector_result else ()), np.nan)
+    at = np.nonzero(chosen) if shape else ()
+    values = _native.with_threads(threads, spec.ufunc, *_gather(spec, args, shape, at), **kw)
+    out[at] = values
+    return out
+
+
+def _masked_call(spec, args, out, where, dtype, casting, errors, threads, scalar_call):
+    # Masked elements are not called (where=); their results are masked.
+    data = [np.ma.getdata(a) for a in args]
+    shape = _loop_shape(spec, data)
+    if out is not None:
+        shape = np.broadcast_shapes(shape, np.shape(out)[:-1] if spec.vector_result else np.shape(out))
+    mask = np.zeros(shape, dtype=bool)
+    for a, kind in zip(args, spec.kinds):
+        if isinstance(a, np.ma.MaskedArray):
+            m = np.ma.getmaskarray(a)
+            mask |= m.any(axis=-1) if kind == "vector" else m
+    called = ~mask if where is True else ~mask & np.asarray(where, dtype=bool)
+    if out is None:
+        out = np.full(shape + ((_result_width(spec),) if spec.vector_result else ()), np.nan)
+    values = _apply(spec, data, threads, out, called, _numpy_options(dtype, casting))
+    if errors == "raise" or (errors is None and scalar_call):
+        _raise_first_refused(spec, data, values, called, scalar_call)
+    full_mask = np.broadcast_to(mask[..., None], values.shape) if spec.vector_result else mask
+    return np.ma.MaskedArray(values, mask=full_mask)
+
+
+def _module_of(a):
+    return type(a).__module__.partition(".")[0]
+
+
+def _foreign_call(spec, args, kw):
+    """Arrays of other libraries, through NumPy's __array_ufunc__ protocol:
+    each library applies the ufunc to its own objects (a pandas Series keeps
+    its index, a dask array stays lazy, chunk by chunk). Dask needs to be told
+    the width of a vector result; it is imported only when the caller already
+    uses it."""
+    if spec.vector_result and any(_module_of(a) == "dask" for a in args):
+        import dask.array
+        inputs = spec.ufunc.signature.split("->")[0]
+        return dask.array.apply_gufunc(spec.ufunc, inputs + "->(w)", *args,
+                                       output_sizes={"w": _result_width(spec)},
+                                       output_dtypes=np.float64, **kw)
+    return spec.ufunc(*args, **kw)
+
+
+def _xarray_call(spec, args, call):
+    """xarray objects through xarray.apply_ufunc, which lines them up by
+    dimension name and hands `call` their arrays: xarray applies no
+    generalized ufunc by itself. The last dimension of a vector argument is
+    its vector; a vector result is a new dimension named after the function."""
+    import xarray
+    core = [[a.dims[-1]] if kind == "vector" and isinstance(a, (xarray.DataArray, xarray.Variable))
+            else [] for a, kind in zip(args, spec.kinds)]
+    return xarray.apply_ufunc(call, *args, input_core_dims=core,
+                              output_core_dims=[[spec.name] if spec.vector_result else []],
+                              dask="allowed")
+
+
+def _call(spec, args, out, where, dtype, casting, errors, threads):
     if errors not in (None, "nan", "raise"):
         raise ValueError('errors must be "nan" or "raise", not %r' % (errors,))
-    kinds = f.arguments
+    threads = _threads(threads)
+    args = [_checked(spec, k, a) for k, a in enumerate(args)]
+    kw = _numpy_options(dtype, casting)
 
-    # A call with plain numbers (and plain sequences for vectors).
-    if all(_is_number(a) if k == "scalar" else _is_number_sequence(a)
-           for a, k in zip(args, kinds)):
-        plain = [float(a) if k == "scalar" else [float(v) for v in a] for a, k in zip(args, kinds)]
-        value, status = _native.call_scalar(f.position, plain)
-        if status != 0 and errors != "nan":
-            _raise(f, status, plain)
-        return np.array(value) if f.result == "vector" else value
-
-    arrays = []
-    lead_shapes = []
-    for a, k in zip(args, kinds):
-        x = np.asarray(a, dtype=np.float64)
-        if k == "vector":
-            if x.ndim == 0:
-                raise TypeError("%s: argument %d is a vector (a 1-D sequence), not a number"
-                                % (f.name, len(arrays) + 1))
-            lead_shapes.append(x.shape[:-1])
+    # One look at the arguments: arrays of other libraries, masked arrays,
+    # and whether this is one call (numbers, and 1-D vectors).
+    foreign = masked = False
+    scalar_call = out is None
+    for a, kind in zip(args, spec.kinds):
+        if isinstance(a, np.ndarray):
+            masked = masked or isinstance(a, np.ma.MaskedArray)
+            ndim = a.ndim
+        elif isinstance(a, (float, int, np.generic)):
+            ndim = 0
+        elif hasattr(type(a), "__array_ufunc__"):
+            foreign = True
+            ndim = -1
         else:
-            lead_shapes.append(x.shape)
-        arrays.append(x)
-    shape = np.broadcast_shapes(*lead_shapes)
-    n = math.prod(shape)
-    scalar_call = shape == () and all(
-        x.ndim == 0 if k == "scalar" else x.ndim == 1 for x, k in zip(arrays, kinds))
+            ndim = np.ndim(a)
+        scalar_call = scalar_call and ndim == (1 if kind == "vector" else 0)
 
-    native_args = []
-    for x, k in zip(arrays, kinds):
-        if k == "vector":
-            width = x.shape[-1]
-            if math.prod(x.shape[:-1]) == 1:
-                native_args.append(np.ascontiguousarray(x.reshape(1, width)))
-            else:
-                native_args.append(
-                    np.ascontiguousarray(np.broadcast_to(x, shape + (width,))).reshape(n, width))
-        elif x.size == 1:
-            native_args.append(float(x.reshape(-1)[0]))
-        else:
-            native_args.append(np.ascontiguousarray(np.broadcast_to(x, shape)).reshape(n))
-
-    values, statuses = _native.call_array(f.position, native_args, n, _threads(threads))
-    refused = np.flatnonzero(statuses)
-    if refused.size and (errors == "raise" or (errors is None and scalar_call)):
-        i = int(refused[0])
-        element = []
-        for a, k in zip(native_args, kinds):
-            if k == "vector":
-                element.append(a[i if a.shape[0] > 1 else 0].tolist())
-            else:
-                element.append(a if isinstance(a, float) else float(a[i]))
-        _raise(f, int(statuses[i]), element,
-               None if scalar_call else tuple(int(j) for j in np.unravel_index(i, shape)))
-    if f.result == "vector":
-        values = values.reshape(shape + (values.shape[-1],))
-    else:
-        values = values.reshape(shape)
-        if scalar_call:
-            return float(values)
+    if foreign:
+        if errors == "raise" and any(_module_of(a) == "dask" or getattr(a, "chunks", None)
+                                     for a in args):
+            raise ValueError('%s: errors="raise" needs the values now; a lazy (dask) array is '
+                             'evaluated with NaN where refused' % spec.name)
+        if (any(_module_of(a) == "xarray" for a in args)
+                and (spec.ufunc.signature is not None or errors == "raise")):
+            inner = "raise" if errors == "raise" else "nan"
+            return _xarray_call(spec, args, lambda *xs: _call(spec, xs, out, where, dtype, casting,
+                                                              inner, threads))
+        if out is not None:
+            kw["out"] = out
+        if where is not True:
+            kw["where"] = where
+        values = _native.with_threads(threads, _foreign_call, spec, args, kw)
+        if errors == "raise":
+            _raise_first_refused(spec, args, values, where, False)
+        return values
+    if masked:
+        return _masked_call(spec, args, out, where, dtype, casting, errors, threads, scalar_call)
+    if scalar_call and where is True:  # one element: no threads to share it
+        values = spec.ufunc(*args, **kw)
+        if errors != "nan" and np.isnan(values).any():
+            _raise_first_refused(spec, args, values, where, True)
+        return values if spec.vector_result else float(values)
+    values = _apply(spec, args, threads, out, where, kw)
+    if errors == "raise":
+        _raise_first_refused(spec, args, values, where, False)
     return values
+
+
+# Keyword options of every function besides its own parameters: NumPy's
+# (forwarded to the ufunc) and the module's own.
+_OPTIONS = {"out": None, "where": True, "dtype": None, "casting": "same_kind",
+            "errors": None, "threads": None}
 
 
 def _parameter_names(f):
@@ -211,7 +454,7 @@ def _parameter_names(f):
     names = [p.strip() for p in f.parameters.split(",")]
     usable = (len(names) == len(f.arguments) and len(set(names)) == len(names)
               and all(n.isidentifier() and not keyword.iskeyword(n) for n in names)
-              and not {"errors", "threads"} & set(names))
+              and not set(_OPTIONS) & set(names))
     return names if usable else ["arg%d" % (i + 1) for i in range(len(f.arguments))]
 
 
@@ -221,7 +464,10 @@ sequence (or an array whose last axis is the vector); a vector result is a
 trailing axis. Plain numbers give a float; an error status raises RangeError
 (errors="nan" gives NaN instead). Arrays give an array with NaN where an
 element was refused (errors="raise" raises). threads= sets the threads of
-large array calls (default: all cores)."""
+large array calls (default: all cores). out=, where=, dtype= and casting=
+are NumPy's; a masked array gives a masked result; xarray, pandas and dask
+objects give objects of their own kind (dask ones lazy). The NumPy ufunc
+itself (NaN where refused, one thread) is the attribute `ufunc`."""
 
 
 def _docstring(f, names):
@@ -248,28 +494,50 @@ def _docstring(f, names):
     return "%s\n\n%s\n\n%s\n%s" % (head, body, registered, _COMMON_NOTES)
 
 
+def _refused_call(spec):
+    # A plain-number call the native side found refused: raise as any call does.
+    def refused(status, *args):
+        _raise(spec, status, [float(a) if kind == "scalar" else [float(v) for v in a]
+                              for a, kind in zip(args, spec.kinds)])
+    return refused
+
+
 def _make_function(f):
     names = _parameter_names(f)
     count = len(f.arguments)
-    parameters = [inspect.Parameter(n, inspect.Parameter.POSITIONAL_OR_KEYWORD) for n in names]
-    parameters += [inspect.Parameter("errors", inspect.Parameter.KEYWORD_ONLY, default=None),
-                   inspect.Parameter("threads", inspect.Parameter.KEYWORD_ONLY, default=None)]
-    signature = inspect.Signature(parameters)
+    positional = [inspect.Parameter(n, inspect.Parameter.POSITIONAL_OR_KEYWORD) for n in names]
+    options = [inspect.Parameter(k, inspect.Parameter.KEYWORD_ONLY, default=v)
+               for k, v in _OPTIONS.items()]
+    signature = inspect.Signature(positional + options)
+    arguments = inspect.Signature(positional)
+    doc = _docstring(f, names)
+    summary = _DOCS.get(f.name, {}).get("summary", f.description.strip())
+    ufunc_doc = summary + "\n\nThe NumPy ufunc of boilerkit.%s: NaN where refused." % f.name
+    spec = _Spec(f, names, _native.ufunc(f.position, False, ufunc_doc),
+                 _native.ufunc(f.position, True, ufunc_doc))
 
-    def function(*args, errors=None, threads=None, **kwargs):
+    def general(*args, **kwargs):
+        chosen = _OPTIONS
+        if kwargs:
+            chosen = dict(_OPTIONS)
+            for key in _OPTIONS:
+                if key in kwargs:
+                    chosen[key] = kwargs.pop(key)
         if kwargs or len(args) != count:
             try:
-                bound = signature.bind(*args, **kwargs)
+                bound = arguments.bind(*args, **kwargs)
             except TypeError as e:
                 raise TypeError("%s: %s" % (f.name, e)) from None
             args = bound.args
-        return _call(f, args, errors, threads)
+        return _call(spec, args, **chosen)
 
+    function = _native.function(_native.UserFunction, f.position, general, _refused_call(spec))
     function.__name__ = f.name
     function.__qualname__ = f.name
     function.__module__ = __name__
     function.__signature__ = signature
-    function.__doc__ = _docstring(f, names)
+    function.__doc__ = doc
+    function.ufunc = spec.ufunc
     return function
 
 
@@ -277,7 +545,9 @@ def _install():
     for f in _REGISTRY:
         if f.name in globals():
             raise ImportError("registered name %s clashes with the module's own" % f.name)
-        globals()[f.name] = _make_function(f)
+        function = _make_function(f)
+        globals()[f.name] = function
+        setattr(ufuncs, f.name, function.ufunc)
         __all__.append(f.name)
 
 

@@ -1,22 +1,36 @@
 // The native part of the Python module: loads the plug-in through the stand-in
 // host, as the worksheet application and the boilerkit tool do, lists what it
-// registered and calls a registered function over many argument sets.
+// registered and makes a NumPy ufunc of each registered function.
 //
-// A call builds the host records once per thread and calls the descriptor's
-// entry directly for each element (the same entry, checks and statuses the
-// host sees), with the interpreter lock released and the elements shared out
-// over threads. Vector results are allocated by the plug-in through
+// A scalar argument is an element of the ufunc's loop; a vector argument (a
+// fuel analysis) is a core dimension of a generalized ufunc, "(),(n0)->()" for
+// f(f, Fuel); a vector result is a trailing output dimension of the width the
+// plug-in allocates. The inner loop builds the host records once per thread
+// and calls the descriptor's entry directly for each element (the same entry,
+// checks and statuses the host sees); NumPy releases the interpreter lock
+// around it. Vector results are allocated by the plug-in through
 // MathcadArrayAllocate, whose storage the stand-in keeps per thread.
-#include <pybind11/numpy.h>
+//
+// Besides the ufuncs: a small callable type whose call with plain numbers (and
+// lists of them) goes straight to the entry (the cost of one scalar call), and
+// hands every other call to the Python layer.
+#define PY_SSIZE_T_CLEAN
 #include <pybind11/pybind11.h>
-#include <pybind11/stl.h>
+
+#define NPY_NO_DEPRECATED_API NPY_1_7_API_VERSION
+#include <numpy/arrayobject.h>
+#include <numpy/ufuncobject.h>
+#include <structmember.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -29,7 +43,6 @@ namespace py = pybind11;
 namespace {
 
 using boilerkit::host::FunctionDescriptor;
-using boilerkit::host::GenericEntry;
 using boilerkit::host::HostArray;
 using boilerkit::host::HostScalar;
 using boilerkit::host::kArray;
@@ -43,24 +56,20 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t kBlock = 1024;
 constexpr std::size_t kMinPerThread = 4096;
 
-// One argument of an array call.
-struct Argument {
-    bool vector = false;
-    const double* data = nullptr;  // scalar: one value per element, or null for `constant`;
-                                   // vector: the rows, `length` values each
-    double constant = 0.0;
-    std::size_t length = 0;  // vector length
-    std::size_t stride = 0;  // vector: values from one element's row to the next (0: one row)
-};
+// Threads the inner loops of this OS thread may use. Set only for the length
+// of one call (ThreadsScope, from `with_threads`); a ufunc called directly, or
+// by dask on its own threads, runs single-threaded as every NumPy ufunc does.
+thread_local std::size_t tls_threads = 1;
 
-struct Plan {
-    GenericEntry entry = nullptr;
-    standin::EntryInvoker invoke = nullptr;
-    std::vector<Argument> args;
-    bool vector_result = false;
-    std::size_t width = 0;  // columns of a vector result
-    double* values = nullptr;  // n values, or n x width
-    std::int32_t* statuses = nullptr;
+class ThreadsScope {
+public:
+    explicit ThreadsScope(std::size_t threads) : saved_(tls_threads) { tls_threads = std::max<std::size_t>(1, threads); }
+    ~ThreadsScope() { tls_threads = saved_; }
+    ThreadsScope(const ThreadsScope&) = delete;
+    ThreadsScope& operator=(const ThreadsScope&) = delete;
+
+private:
+    std::size_t saved_;
 };
 
 std::int32_t Narrow(Status s) {
@@ -71,109 +80,141 @@ std::int32_t Narrow(Status s) {
     return static_cast<std::int32_t>(s);
 }
 
-// Host records for one thread's share of a call.
+// What the inner loop of one function's ufunc needs; owned by the ufunc
+// (a capsule in its `obj` slot), never changed after it was made.
+struct LoopData {
+    const FunctionDescriptor* f = nullptr;
+    standin::EntryInvoker invoke = nullptr;
+    std::size_t count = 0;
+    bool vector[kMaxArguments] = {};
+    bool vector_result = false;
+    bool with_status = false;  // a second output: the status of each element (int32)
+    std::string name, doc, signature;
+    PyUFuncGenericFunction functions[1] = {};
+    void* data[1] = {};
+    char types[kMaxArguments + 2] = {};
+};
+
+// One call of the inner loop, decoded: where element i's operands are.
+struct Operands {
+    const LoopData* d;
+    char* const* args;
+    const npy_intp* steps;
+    npy_intp length[kMaxArguments] = {};  // vector arguments: values per vector
+    npy_intp core_step[kMaxArguments] = {};
+    npy_intp width = 0;  // vector result: values written per element
+    npy_intp width_step = 0;
+
+    Operands(const LoopData& data, char* const* a, const npy_intp* dims, const npy_intp* s)
+        : d(&data), args(a), steps(s) {
+        // Core dimensions follow the loop length in signature order; their
+        // steps follow the operands' outer steps, operand by operand.
+        std::size_t dim = 1;
+        std::size_t step = d->count + 1 + (d->with_status ? 1 : 0);
+        for (std::size_t k = 0; k < d->count; ++k) {
+            if (!d->vector[k]) continue;
+            length[k] = dims[dim++];
+            core_step[k] = steps[step++];
+        }
+        if (d->vector_result) {
+            width = dims[dim];
+            width_step = steps[step];
+        }
+    }
+};
+
+// Host records for one thread's share of an inner loop.
 class Records {
 public:
-    explicit Records(const Plan& plan) : plan_(plan) {
-        for (std::size_t k = 0; k < plan.args.size(); ++k) {
-            const Argument& a = plan.args[k];
-            if (a.vector) {
-                columns_[k].assign(std::max<std::size_t>(a.length, 1), nullptr);
-                arrays_[k] = HostArray{1, static_cast<std::uint32_t>(a.length), columns_[k].data(),
-                                       nullptr};
-                if (a.stride == 0) {
-                    for (std::size_t c = 0; c < a.length; ++c) columns_[k][c] = const_cast<double*>(a.data + c);
-                } else {
-                    varying_vectors_[vector_count_++] = k;
-                }
+    explicit Records(const Operands& o) : o_(o) {
+        const LoopData& d = *o.d;
+        for (std::size_t k = 0; k < d.count; ++k) {
+            if (d.vector[k]) {
+                const std::size_t n = static_cast<std::size_t>(o.length[k]);
+                columns_[k].assign(std::max<std::size_t>(n, 1), nullptr);
+                arrays_[k] = HostArray{1, static_cast<std::uint32_t>(std::min<std::size_t>(n, UINT32_MAX)),
+                                       columns_[k].data(), nullptr};
                 pointers_[k] = &arrays_[k];
             } else {
-                scalars_[k] = HostScalar{a.constant, 0.0};
-                if (a.data != nullptr) varying_scalars_[scalar_count_++] = k;
+                scalars_[k] = HostScalar{0.0, 0.0};
                 pointers_[k] = &scalars_[k];
             }
         }
     }
 
-    // Points the records at element i's arguments.
-    void Select(std::size_t i) {
-        for (std::size_t j = 0; j < scalar_count_; ++j) {
-            const std::size_t k = varying_scalars_[j];
-            scalars_[k].real = plan_.args[k].data[i];
+    // Calls element i and stores its value(s) and, if asked, its status.
+    void Call(npy_intp i) {
+        const LoopData& d = *o_.d;
+        for (std::size_t k = 0; k < d.count; ++k) {
+            char* base = o_.args[k] + i * o_.steps[k];
+            if (!d.vector[k]) {
+                scalars_[k].real = *reinterpret_cast<const double*>(base);
+            } else {
+                for (npy_intp c = 0; c < o_.length[k]; ++c)
+                    columns_[k][c] = reinterpret_cast<double*>(base + c * o_.core_step[k]);
+            }
         }
-        for (std::size_t j = 0; j < vector_count_; ++j) {
-            const std::size_t k = varying_vectors_[j];
-            const Argument& a = plan_.args[k];
-            double* row = const_cast<double*>(a.data + i * a.stride);
-            for (std::size_t c = 0; c < a.length; ++c) columns_[k][c] = row + c;
+        char* value = o_.args[d.count] + i * o_.steps[d.count];
+        Status s;
+        if (!d.vector_result) {
+            HostScalar out{kNaN, 0.0};
+            s = d.invoke(d.f->entry, &out, pointers_);
+            *reinterpret_cast<double*>(value) = s == 0 ? out.real : kNaN;
+        } else {
+            HostArray out{0, 0, nullptr, nullptr};
+            s = d.invoke(d.f->entry, &out, pointers_);
+            for (npy_intp c = 0; c < o_.width; ++c) {
+                const bool have = s == 0 && out.real != nullptr && static_cast<std::uint32_t>(c) < out.cols;
+                *reinterpret_cast<double*>(value + c * o_.width_step) = have ? out.real[c][0] : kNaN;
+            }
+            standin::ReleaseResultStorage();
         }
+        if (d.with_status) *reinterpret_cast<std::int32_t*>(o_.args[d.count + 1] + i * o_.steps[d.count + 1]) = Narrow(s);
     }
 
-    const void* const* Pointers() const { return pointers_; }
-
 private:
-    const Plan& plan_;
+    const Operands& o_;
     HostScalar scalars_[kMaxArguments] = {};
     HostArray arrays_[kMaxArguments] = {};
     std::vector<double*> columns_[kMaxArguments];
     const void* pointers_[kMaxArguments] = {};
-    std::size_t varying_scalars_[kMaxArguments] = {};
-    std::size_t varying_vectors_[kMaxArguments] = {};
-    std::size_t scalar_count_ = 0;
-    std::size_t vector_count_ = 0;
 };
 
-// Calls element i with the records already selected; stores its value(s) and
-// status. Returns the column count the plug-in allocated (vector results).
-std::size_t CallOne(const Plan& p, Records& r, std::size_t i) {
-    if (!p.vector_result) {
-        HostScalar out{kNaN, 0.0};
-        const Status s = p.invoke(p.entry, &out, r.Pointers());
-        p.values[i] = s == 0 ? out.real : kNaN;
-        p.statuses[i] = Narrow(s);
-        return 1;
-    }
-    HostArray out{0, 0, nullptr, nullptr};
-    const Status s = p.invoke(p.entry, &out, r.Pointers());
-    double* row = p.values + i * p.width;
-    for (std::size_t c = 0; c < p.width; ++c) {
-        row[c] = s == 0 && out.real != nullptr && c < out.cols ? out.real[c][0] : kNaN;
-    }
-    p.statuses[i] = Narrow(s);
-    standin::ReleaseResultStorage();
-    return out.cols;
-}
-
-void RunShare(const Plan& p, std::atomic<std::size_t>& next, std::size_t end) {
-    Records r(p);
+void RunShare(const Operands& o, std::atomic<npy_intp>& next, npy_intp end) {
+    Records r(o);
     for (;;) {
-        const std::size_t begin = next.fetch_add(kBlock, std::memory_order_relaxed);
+        const npy_intp begin = next.fetch_add(static_cast<npy_intp>(kBlock), std::memory_order_relaxed);
         if (begin >= end) return;
-        const std::size_t stop = std::min(end, begin + kBlock);
-        for (std::size_t i = begin; i < stop; ++i) {
-            r.Select(i);
-            CallOne(p, r, i);
-        }
+        const npy_intp stop = std::min(end, begin + static_cast<npy_intp>(kBlock));
+        for (npy_intp i = begin; i < stop; ++i) r.Call(i);
     }
 }
 
-// Elements [begin, end) over up to `threads` threads, the calling one included.
-void Run(const Plan& p, std::size_t begin, std::size_t end, std::size_t threads) {
-    if (begin >= end) return;
-    const std::size_t n = end - begin;
-    const std::size_t useful = std::max<std::size_t>(1, n / kMinPerThread);
-    const std::size_t count = std::max<std::size_t>(1, std::min(threads, useful));
-    std::atomic<std::size_t> next{begin};
+// The inner loop of every boilerkit ufunc: dims[0] elements over up to
+// tls_threads threads, the calling one included.
+void InnerLoop(char** args, const npy_intp* dims, const npy_intp* steps, void* data) {
+    const LoopData& d = *static_cast<const LoopData*>(data);
+    const Operands o(d, args, dims, steps);
+    const npy_intp n = dims[0];
+    // A refused or undefined element is reported by its status (and NaN), not
+    // by the floating-point flags the entries' arithmetic leaves behind: the
+    // flags are put back as they were, so NumPy warns of nothing it did not do.
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    const std::size_t useful = std::max<std::size_t>(1, static_cast<std::size_t>(n) / kMinPerThread);
+    const std::size_t count = std::min(tls_threads, useful);
+    std::atomic<npy_intp> next{0};
     std::vector<std::thread> pool;
     for (std::size_t t = 1; t < count; ++t) {
         try {
-            pool.emplace_back([&p, &next, end] { RunShare(p, next, end); });
+            pool.emplace_back([&o, &next, n] { RunShare(o, next, n); });
         } catch (const std::system_error&) {
             break;  // no more threads: the ones started and this one do the rest
         }
     }
-    RunShare(p, next, end);
+    RunShare(o, next, n);
     for (std::thread& t : pool) t.join();
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
 }
 
 const FunctionDescriptor& Descriptor(std::size_t position) {
@@ -182,149 +223,273 @@ const FunctionDescriptor& Descriptor(std::size_t position) {
     return *fs[position - 1];
 }
 
-using DoubleArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
-
-// Array call of the function at `position` over n elements. Each argument is a
-// float (the same for every element) or, for a scalar argument, a 1-D array of
-// n values, for a vector argument a 2-D array of 1 or n rows. Returns the
-// values (n, or n x width for a vector result) and the statuses (n).
-py::tuple CallArray(std::size_t position, const py::list& args, std::size_t n, std::size_t threads) {
-    const FunctionDescriptor& f = Descriptor(position);
-    if (args.size() != f.argument_count) throw py::value_error("wrong number of arguments");
-    Plan p;
-    p.entry = f.entry;
-    p.invoke = standin::InvokerFor(f.argument_count);
-    p.vector_result = f.result_kind == kArray;
-    std::vector<DoubleArray> keep;  // holds converted arrays alive during the call
-    keep.reserve(args.size());
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        Argument a;
-        a.vector = f.argument_kinds[k] == kArray;
-        py::handle h = args[k];
-        if (!a.vector && (py::isinstance<py::float_>(h) || py::isinstance<py::int_>(h))) {
-            a.constant = h.cast<double>();
-        } else {
-            keep.push_back(DoubleArray::ensure(h));
-            const DoubleArray& arr = keep.back();
-            if (!arr) throw py::type_error("argument is not an array of numbers");
-            if (a.vector) {
-                if (arr.ndim() != 2 || (arr.shape(0) != 1 && static_cast<std::size_t>(arr.shape(0)) != n))
-                    throw py::value_error("vector argument must have 1 or n rows");
-                a.length = static_cast<std::size_t>(arr.shape(1));
-                a.stride = arr.shape(0) == 1 ? 0 : a.length;
-                a.data = arr.data();
-            } else {
-                if (arr.ndim() != 1 || static_cast<std::size_t>(arr.shape(0)) != n)
-                    throw py::value_error("scalar argument array must have n values");
-                a.data = arr.data();
-            }
-        }
-        p.args.push_back(a);
-    }
-
-    py::array_t<std::int32_t> statuses(static_cast<py::ssize_t>(n));
-    p.statuses = statuses.mutable_data();
-    if (!p.vector_result) {
-        py::array_t<double> values(static_cast<py::ssize_t>(n));
-        p.values = values.mutable_data();
-        {
-            py::gil_scoped_release release;
-            Run(p, 0, n, threads);
-        }
-        return py::make_tuple(values, statuses);
-    }
-
-    // A vector result: the plug-in allocates the result before it reads any
-    // argument, so the first element's call tells the width, whatever its status.
-    std::size_t width = 0;
-    double first[64];
-    std::int32_t first_status = 0;
-    {
-        py::gil_scoped_release release;
-        Plan probe = p;
-        std::vector<Argument> probe_args = p.args;
-        std::vector<double> nan_rows;
-        if (n == 0) {  // no element to ask: the width comes from a call on NaN arguments
-            for (Argument& a : probe_args) {
-                if (a.vector) {
-                    nan_rows.assign(std::max<std::size_t>(nan_rows.size(), a.length), kNaN);
-                } else {
-                    a.data = nullptr;
-                    a.constant = kNaN;
-                }
-            }
-            for (Argument& a : probe_args) {
-                if (a.vector) {
-                    a.data = nan_rows.data();
-                    a.stride = 0;
-                }
-            }
-        }
-        probe.args = probe_args;
-        probe.width = std::size(first);
-        probe.values = first;
-        probe.statuses = &first_status;
-        Records r(probe);
-        r.Select(0);
-        width = std::min(CallOne(probe, r, 0), std::size(first));
-    }
-    py::array_t<double> values({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(width)});
-    p.values = values.mutable_data();
-    p.width = width;
-    if (n > 0) {
-        std::copy(first, first + width, p.values);
-        p.statuses[0] = first_status;
-        py::gil_scoped_release release;
-        Run(p, 1, n, threads);
-    }
-    return py::make_tuple(values, statuses);
-}
-
-// One call with Python numbers (scalar arguments) and sequences of numbers
-// (vector arguments). Returns (value, status); the value of a vector result is
-// a list of the allocated width.
-py::tuple CallScalar(std::size_t position, const py::sequence& args) {
-    const FunctionDescriptor& f = Descriptor(position);
-    if (args.size() != f.argument_count) throw py::value_error("wrong number of arguments");
+// Columns the plug-in allocates for a vector result: it allocates before it
+// reads any argument, so one call on NaN arguments and empty vectors tells.
+std::size_t ResultWidth(const FunctionDescriptor& f) {
     HostScalar scalars[kMaxArguments] = {};
+    double* no_column = nullptr;
     HostArray arrays[kMaxArguments] = {};
-    std::vector<double> data[kMaxArguments];
-    std::vector<double*> columns[kMaxArguments];
     const void* pointers[kMaxArguments] = {};
     for (std::size_t k = 0; k < f.argument_count; ++k) {
-        if (f.argument_kinds[k] == kArray) {
-            data[k] = args[k].cast<std::vector<double>>();
-            columns[k].resize(std::max<std::size_t>(data[k].size(), 1));
-            for (std::size_t c = 0; c < data[k].size(); ++c) columns[k][c] = &data[k][c];
-            arrays[k] = HostArray{1, static_cast<std::uint32_t>(data[k].size()), columns[k].data(), nullptr};
-            pointers[k] = &arrays[k];
-        } else {
-            scalars[k] = HostScalar{args[k].cast<double>(), 0.0};
-            pointers[k] = &scalars[k];
-        }
-    }
-    const standin::EntryInvoker invoke = standin::InvokerFor(f.argument_count);
-    if (f.result_kind != kArray) {
-        HostScalar out{kNaN, 0.0};
-        Status s;
-        {
-            py::gil_scoped_release release;
-            s = invoke(f.entry, &out, pointers);
-        }
-        return py::make_tuple(s == 0 ? out.real : kNaN, Narrow(s));
+        scalars[k] = HostScalar{kNaN, 0.0};
+        arrays[k] = HostArray{1, 0, &no_column, nullptr};
+        pointers[k] = f.argument_kinds[k] == kArray ? static_cast<const void*>(&arrays[k])
+                                                    : static_cast<const void*>(&scalars[k]);
     }
     HostArray out{0, 0, nullptr, nullptr};
-    Status s;
-    std::vector<double> row;
-    {
-        py::gil_scoped_release release;
-        s = invoke(f.entry, &out, pointers);
-        for (std::uint32_t c = 0; c < out.cols; ++c) {
-            row.push_back(s == 0 && out.real != nullptr ? out.real[c][0] : kNaN);
-        }
-        standin::ReleaseResultStorage();
+    standin::InvokerFor(f.argument_count)(f.entry, &out, pointers);
+    const std::size_t width = out.real != nullptr ? out.cols : 0;
+    standin::ReleaseResultStorage();
+    return width;
+}
+
+void FreeLoopData(PyObject* capsule) {
+    delete static_cast<LoopData*>(PyCapsule_GetPointer(capsule, "boilerkit.LoopData"));
+}
+
+// The ufunc of the function at `position`: one double loop, inputs cast to
+// double as NumPy casts. With `with_status`, a second output holds each
+// element's status (0, or the number of the registered message).
+py::object MakeUfunc(std::size_t position, bool with_status, const std::string& doc) {
+    const FunctionDescriptor& f = Descriptor(position);
+    if (f.argument_count < 1 || f.argument_count > kMaxArguments) throw py::value_error("unsupported argument count");
+    auto d = std::make_unique<LoopData>();
+    d->f = &f;
+    d->invoke = standin::InvokerFor(f.argument_count);
+    d->count = f.argument_count;
+    d->vector_result = f.result_kind == kArray;
+    d->with_status = with_status;
+    d->name = f.name;
+    d->doc = doc;
+    bool core = d->vector_result;
+    std::string inputs;
+    for (std::size_t k = 0; k < d->count; ++k) {
+        d->vector[k] = f.argument_kinds[k] == kArray;
+        core = core || d->vector[k];
+        if (k > 0) inputs += ",";
+        inputs += d->vector[k] ? "(n" + std::to_string(k) + ")" : "()";
+        d->types[k] = NPY_DOUBLE;
     }
-    return py::make_tuple(row, Narrow(s));
+    const int nout = with_status ? 2 : 1;
+    d->types[d->count] = NPY_DOUBLE;
+    if (with_status) d->types[d->count + 1] = NPY_INT32;
+    if (core) {
+        // A vector result has the fixed width the plug-in allocates.
+        d->signature = inputs + "->" +
+                       (d->vector_result ? "(" + std::to_string(ResultWidth(f)) + ")" : "()") +
+                       (with_status ? ",()" : "");
+    }
+    d->functions[0] = &InnerLoop;
+    d->data[0] = d.get();
+    PyObject* u = PyUFunc_FromFuncAndDataAndSignature(
+        d->functions, d->data, d->types, 1, static_cast<int>(d->count), nout, PyUFunc_None,
+        d->name.c_str(), d->doc.c_str(), 0, core ? d->signature.c_str() : nullptr);
+    if (u == nullptr) throw py::error_already_set();
+    py::object ufunc = py::reinterpret_steal<py::object>(u);
+    PyObject* capsule = PyCapsule_New(d.get(), "boilerkit.LoopData", &FreeLoopData);
+    if (capsule == nullptr) throw py::error_already_set();
+    d.release();
+    reinterpret_cast<PyUFuncObject*>(u)->obj = capsule;  // freed with the ufunc
+    return ufunc;
+}
+
+// --- the callable of each function ------------------------------------------
+
+// A registered function as Python sees it. A call with plain numbers (float,
+// its subclasses such as numpy.float64, int but not bool) for the scalar
+// arguments, lists or tuples of them for the vector arguments and no keywords
+// calls the entry here; every other call goes to `general`, the Python layer.
+// A refused plain call goes to `refused(status, *args)`, which raises.
+struct FunctionObject {
+    PyObject_HEAD
+    PyObject* dict;
+    vectorcallfunc vectorcall;
+    const FunctionDescriptor* f;
+    standin::EntryInvoker invoke;
+    PyObject* general;
+    PyObject* refused;
+};
+
+// A plain number's value; false for anything else.
+bool PlainNumber(PyObject* a, double* v) {
+    if (PyFloat_Check(a)) {
+        *v = PyFloat_AS_DOUBLE(a);
+        return true;
+    }
+    if (PyLong_CheckExact(a)) {
+        *v = PyLong_AsDouble(a);
+        if (*v == -1.0 && PyErr_Occurred()) {  // too large: the general path says so
+            PyErr_Clear();
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The host records of a plain call, or false if an argument is not plain.
+struct PlainArguments {
+    HostScalar scalars[kMaxArguments] = {};
+    HostArray arrays[kMaxArguments] = {};
+    std::vector<double> values[kMaxArguments];
+    std::vector<double*> columns[kMaxArguments];
+    const void* pointers[kMaxArguments] = {};
+
+    bool Read(const FunctionDescriptor& f, PyObject* const* args) {
+        for (std::size_t k = 0; k < f.argument_count; ++k) {
+            PyObject* a = args[k];
+            if (f.argument_kinds[k] != kArray) {
+                if (!PlainNumber(a, &scalars[k].real)) return false;
+                pointers[k] = &scalars[k];
+                continue;
+            }
+            if (!PyList_CheckExact(a) && !PyTuple_CheckExact(a)) return false;
+            const Py_ssize_t n = PySequence_Fast_GET_SIZE(a);
+            if (n > static_cast<Py_ssize_t>(UINT32_MAX)) return false;
+            PyObject** items = PySequence_Fast_ITEMS(a);
+            values[k].resize(static_cast<std::size_t>(n));
+            for (Py_ssize_t c = 0; c < n; ++c) {
+                if (!PlainNumber(items[c], &values[k][static_cast<std::size_t>(c)])) return false;
+            }
+            columns[k].resize(std::max<std::size_t>(values[k].size(), 1));
+            for (std::size_t c = 0; c < values[k].size(); ++c) columns[k][c] = &values[k][c];
+            arrays[k] = HostArray{1, static_cast<std::uint32_t>(n), columns[k].data(), nullptr};
+            pointers[k] = &arrays[k];
+        }
+        return true;
+    }
+};
+
+PyObject* Refused(FunctionObject* self, Status s, PyObject* const* args, Py_ssize_t nargs) {
+    std::vector<PyObject*> call(static_cast<std::size_t>(nargs) + 1);
+    PyObject* status = PyLong_FromLong(Narrow(s));
+    if (status == nullptr) return nullptr;
+    call[0] = status;
+    std::copy(args, args + nargs, call.begin() + 1);
+    PyObject* r = PyObject_Vectorcall(self->refused, call.data(), static_cast<std::size_t>(nargs) + 1, nullptr);
+    Py_DECREF(status);
+    return r;
+}
+
+PyObject* FunctionVectorcall(PyObject* self_, PyObject* const* args, std::size_t nargsf, PyObject* kwnames) {
+    auto* self = reinterpret_cast<FunctionObject*>(self_);
+    const FunctionDescriptor& f = *self->f;
+    const Py_ssize_t nargs = PyVectorcall_NARGS(nargsf);
+    PlainArguments in;
+    if (kwnames != nullptr || static_cast<std::size_t>(nargs) != f.argument_count || !in.Read(f, args))
+        return PyObject_Vectorcall(self->general, args, nargsf, kwnames);
+    Status s;
+    if (f.result_kind != kArray) {
+        HostScalar out{kNaN, 0.0};
+        Py_BEGIN_ALLOW_THREADS
+        s = self->invoke(f.entry, &out, in.pointers);
+        Py_END_ALLOW_THREADS
+        if (s == 0) return PyFloat_FromDouble(out.real);
+        return Refused(self, s, args, nargs);
+    }
+    // A vector result: a 1-D array of the width the plug-in allocated.
+    HostArray out{0, 0, nullptr, nullptr};
+    std::vector<double> row;
+    Py_BEGIN_ALLOW_THREADS
+    s = self->invoke(f.entry, &out, in.pointers);
+    if (s == 0 && out.real != nullptr) {
+        for (std::uint32_t c = 0; c < out.cols; ++c) row.push_back(out.real[c][0]);
+    }
+    standin::ReleaseResultStorage();
+    Py_END_ALLOW_THREADS
+    if (s != 0) return Refused(self, s, args, nargs);
+    npy_intp width = static_cast<npy_intp>(row.size());
+    PyObject* result = PyArray_SimpleNew(1, &width, NPY_DOUBLE);
+    if (result == nullptr) return nullptr;
+    std::copy(row.begin(), row.end(), static_cast<double*>(PyArray_DATA(reinterpret_cast<PyArrayObject*>(result))));
+    return result;
+}
+
+int FunctionTraverse(PyObject* self_, visitproc visit, void* arg) {
+    auto* self = reinterpret_cast<FunctionObject*>(self_);
+    Py_VISIT(self->dict);
+    Py_VISIT(self->general);
+    Py_VISIT(self->refused);
+    Py_VISIT(Py_TYPE(self_));
+    return 0;
+}
+
+int FunctionClear(PyObject* self_) {
+    auto* self = reinterpret_cast<FunctionObject*>(self_);
+    Py_CLEAR(self->dict);
+    Py_CLEAR(self->general);
+    Py_CLEAR(self->refused);
+    return 0;
+}
+
+void FunctionDealloc(PyObject* self_) {
+    PyTypeObject* type = Py_TYPE(self_);
+    PyObject_GC_UnTrack(self_);
+    FunctionClear(self_);
+    type->tp_free(self_);
+    Py_DECREF(type);
+}
+
+// Pickled by reference, under its name in its module (workers of a cluster
+// import boilerkit and find the same function there).
+PyObject* FunctionReduce(PyObject* self_, PyObject*) {
+    return PyUnicode_FromString(reinterpret_cast<FunctionObject*>(self_)->f->name);
+}
+
+PyObject* FunctionRepr(PyObject* self_) {
+    return PyUnicode_FromFormat("<boilerkit function %s>", reinterpret_cast<FunctionObject*>(self_)->f->name);
+}
+
+PyMethodDef function_methods[] = {
+    {"__reduce__", FunctionReduce, METH_NOARGS, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyMemberDef function_members[] = {
+    {"__dictoffset__", T_PYSSIZET, offsetof(FunctionObject, dict), READONLY, nullptr},
+    {"__vectorcalloffset__", T_PYSSIZET, offsetof(FunctionObject, vectorcall), READONLY, nullptr},
+    {nullptr, 0, 0, 0, nullptr},
+};
+
+PyGetSetDef function_getset[] = {
+    {"__dict__", PyObject_GenericGetDict, PyObject_GenericSetDict, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+PyType_Slot function_slots[] = {
+    {Py_tp_call, reinterpret_cast<void*>(PyVectorcall_Call)},
+    {Py_tp_dealloc, reinterpret_cast<void*>(FunctionDealloc)},
+    {Py_tp_traverse, reinterpret_cast<void*>(FunctionTraverse)},
+    {Py_tp_clear, reinterpret_cast<void*>(FunctionClear)},
+    {Py_tp_repr, reinterpret_cast<void*>(FunctionRepr)},
+    {Py_tp_methods, function_methods},
+    {Py_tp_members, function_members},
+    {Py_tp_getset, function_getset},
+    {Py_tp_doc, const_cast<char*>("A function the boilerkit plug-in registers.")},
+    {0, nullptr},
+};
+
+PyType_Spec function_spec = {
+    "boilerkit.UserFunction", sizeof(FunctionObject), 0,
+    Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_HAVE_VECTORCALL, function_slots,
+};
+
+py::object MakeFunction(const py::object& type, std::size_t position, const py::object& general,
+                        const py::object& refused) {
+    const FunctionDescriptor& f = Descriptor(position);
+    if (!PyType_Check(type.ptr()) || reinterpret_cast<PyTypeObject*>(type.ptr())->tp_dealloc != &FunctionDealloc)
+        throw py::type_error("type must be UserFunction");
+    auto* tp = reinterpret_cast<PyTypeObject*>(type.ptr());
+    PyObject* o = tp->tp_alloc(tp, 0);
+    if (o == nullptr) throw py::error_already_set();
+    auto* self = reinterpret_cast<FunctionObject*>(o);
+    self->dict = nullptr;
+    self->vectorcall = &FunctionVectorcall;
+    self->f = &f;
+    self->invoke = standin::InvokerFor(f.argument_count);
+    self->general = general.inc_ref().ptr();
+    self->refused = refused.inc_ref().ptr();
+    return py::reinterpret_steal<py::object>(o);
 }
 
 py::list Registry() {
@@ -346,21 +511,49 @@ void Load(const std::string& path) {
     if (!standin::LoadPlugin(path, &error)) throw std::runtime_error(error);
 }
 
+// with_threads(threads, call, *args, **kwargs): calls call(*args, **kwargs)
+// with the inner loops of this thread split over `threads` threads. Plain C
+// API: it sits on the path of every array call.
+PyObject* WithThreads(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    if (nargs < 2) {
+        PyErr_SetString(PyExc_TypeError, "with_threads(threads, call, *args, **kwargs)");
+        return nullptr;
+    }
+    const std::size_t threads = PyLong_AsSize_t(args[0]);
+    if (threads == static_cast<std::size_t>(-1) && PyErr_Occurred()) return nullptr;
+    ThreadsScope scope(threads);
+    // The keyword values follow the positional ones, as the call expects them.
+    return PyObject_Vectorcall(args[1], args + 2, static_cast<std::size_t>(nargs - 2), kwnames);
+}
+
+PyMethodDef module_functions[] = {
+    {"with_threads", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(WithThreads)),
+     METH_FASTCALL | METH_KEYWORDS,
+     "with_threads(threads, call, *args, **kwargs): the call, its inner loops over `threads` threads."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
 }  // namespace
 
 PYBIND11_MODULE(_boilerkit, m) {
+    if (_import_array() < 0 || _import_umath() < 0) throw py::error_already_set();
     m.doc() = "Native part of boilerkit: the plug-in loaded through the stand-in host.";
+    m.attr("__version__") = BOILERKIT_VERSION;
     m.attr("PLUGIN_FILE") = BOILERKIT_PLUGIN_FILE;
     m.attr("BUILD_PLUGIN_PATH") = BOILERKIT_BUILD_PLUGIN_PATH;
-    m.attr("__version__") = BOILERKIT_VERSION;  // the project's version
+    PyObject* function_type = PyType_FromSpec(&function_spec);
+    if (function_type == nullptr) throw py::error_already_set();
+    m.attr("UserFunction") = py::reinterpret_steal<py::object>(function_type);
     m.def("load", &Load, py::arg("path"), "Loads the plug-in; it registers its functions.");
     m.def("registry", &Registry,
           "(position, name, parameters, description, argument kinds, result kind) per function.");
     m.def("error_text", [](long n) { return standin::ErrorText(n); }, py::arg("status"),
           "Registered text of error n, outer blanks removed.");
-    m.def("call_array", &CallArray, py::arg("position"), py::arg("args"), py::arg("n"),
-          py::arg("threads"));
-    m.def("call_scalar", &CallScalar, py::arg("position"), py::arg("args"));
+    m.def("ufunc", &MakeUfunc, py::arg("position"), py::arg("with_status"), py::arg("doc"),
+          "The NumPy ufunc of the function at a position (with_status: a second output, the statuses).");
+    m.def("function", &MakeFunction, py::arg("type"), py::arg("position"), py::arg("general"),
+          py::arg("refused"), "A UserFunction: plain calls here, every other call to general.");
+    if (PyModule_AddFunctions(m.ptr(), module_functions) < 0) throw py::error_already_set();
     m.def("refuse_allocations", &standin::RefuseAllocations, py::arg("refuse"),
           "Makes the host refuse (or grant again) every result allocation; for tests.");
 }

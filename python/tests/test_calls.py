@@ -58,6 +58,7 @@ def test_array_call_equals_the_tool_element_for_element(f, tool):
         args = [stack(group, i, k) for i, k in enumerate(f.arguments)]
         got = fn(f)(*args)
         assert len(got) == len(group)
+        assert same(fn(f).ufunc(*args), got)  # the raw ufunc: the same values
         for args_i, g, (status, value) in zip(group, got, expected):
             if status == 0:
                 assert same(g, value), call_text(f.name, args_i)

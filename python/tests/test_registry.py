@@ -34,7 +34,8 @@ def test_every_registered_function_is_callable_by_name(f):
     params = list(inspect.signature(fn).parameters.values())
     positional = [p for p in params if p.kind == p.POSITIONAL_OR_KEYWORD]
     assert len(positional) == len(f.arguments)
-    assert [p.name for p in params if p.kind == p.KEYWORD_ONLY] == ["errors", "threads"]
+    assert [p.name for p in params if p.kind == p.KEYWORD_ONLY] == \
+        ["out", "where", "dtype", "casting", "errors", "threads"]
     # The docstring names the function with its registered texts.
     assert fn.__doc__.startswith(f.name + "(")
     assert f.description in fn.__doc__
