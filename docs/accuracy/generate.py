@@ -30,6 +30,7 @@ import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.colors as mcolors  # noqa: E402
+import matplotlib.ticker  # noqa: E402
 import matplotlib.pyplot as plt  # noqa: E402
 
 import boilerkit as bk  # noqa: E402
@@ -67,6 +68,9 @@ MAIN_P = np.geomspace(P_MIN, P_MAX, 121)
 ZOOM_T = np.arange(340.0, 440.0 + 0.01, 1.0)
 ZOOM_P = np.arange(14.0, 36.0 + 0.01, 0.25)
 SAT_T = np.concatenate([[T_MIN], np.arange(1.0, 373.0 + 0.1, 1.0), [373.5, 373.9]])
+# Conductivity of steam just below the saturation pressure: relative distances.
+EDGE_DELTAS = (1e-4, 1e-3)
+EDGE_T_MAX = 373.0
 # The backward functions cost no IAPWS-95 call: a finer grid.
 BACK_T = np.concatenate([[T_MIN], np.arange(0.5, T_MAX + 0.01, 0.5)])
 BACK_P = np.geomspace(P_MIN, P_MAX, 401)
@@ -129,7 +133,9 @@ def _iapws_point(args):
 
 
 def _iapws_saturation(t):
-    """IAPWS-95 saturation pressure and saturated h, s, v of both phases at t."""
+    """IAPWS-95 saturation pressure and saturated properties of both phases at t.
+
+    In the order of SAT_NAMES."""
     from iapws import IAPWS95
 
     try:
@@ -137,9 +143,10 @@ def _iapws_saturation(t):
             warnings.simplefilter("ignore")
             liquid = IAPWS95(T=t + 273.15, x=0)
             vapour = IAPWS95(T=t + 273.15, x=1)
-            return (liquid.P, liquid.h, vapour.h, liquid.s, vapour.s, liquid.v, vapour.v)
+            return (liquid.P, liquid.h, vapour.h, liquid.s, vapour.s, liquid.v, vapour.v,
+                    liquid.cp, vapour.cp, liquid.mu, vapour.mu, liquid.k, vapour.k)
     except Exception:
-        return (math.nan,) * 7
+        return (math.nan,) * len(SAT_NAMES)
 
 
 def iapws_grid(pool, t, p):
@@ -283,6 +290,15 @@ def compute(jobs):
         ref = iapws_grid(pool, MAIN_T, MAIN_P)
         zoom = iapws_grid(pool, ZOOM_T, ZOOM_P)
         sat = np.array(pool.map(_iapws_saturation, SAT_T.tolist(), chunksize=8))
+        # Steam a hair below the saturation pressure of both formulations.
+        edge_t = SAT_T[SAT_T <= EDGE_T_MAX]
+        edge_ps = np.minimum(bk.pSat(edge_t), sat[: edge_t.size, 0])
+        edge = {}
+        for delta in EDGE_DELTAS:
+            p = edge_ps * (1.0 - delta)
+            points = list(zip(edge_t.tolist(), p.tolist()))
+            ref_k = np.array(pool.map(_iapws_point, points, chunksize=8))[:, 5]
+            edge[delta] = bk.Lambda(edge_t, p) / ref_k - 1.0
     for tag, t, p, r in (("main", MAIN_T, MAIN_P, ref), ("zoom", ZOOM_T, ZOOM_P, zoom)):
         ours = boilerkit_grid(t, p, dh, ds)
         dev = deviations(ours, r)
@@ -294,9 +310,13 @@ def compute(jobs):
     # Saturation line.
     t = SAT_T
     ours = np.array([bk.pSat(t), bk.h1Sat(t) - dh, bk.h2Sat(t) - dh,
-                     bk.s1Sat(t) - ds, bk.s2Sat(t) - ds, bk.v1Sat(t), bk.v2Sat(t)]).T
+                     bk.s1Sat(t) - ds, bk.s2Sat(t) - ds, bk.v1Sat(t), bk.v2Sat(t),
+                     bk.Cp1Sat(t), bk.Cp2Sat(t), bk.Visc1Sat(t), bk.Visc2Sat(t),
+                     bk.Lambda1Sat(t), bk.Lambda2Sat(t)]).T
     data["sat_ours"] = ours
     data["sat_ref"] = sat
+    data["edge_t"] = edge_t
+    data["edge_k"] = np.array([edge[d] for d in EDGE_DELTAS])
 
     # Backward functions against the state they came from.
     T, P = np.meshgrid(BACK_T, BACK_P)
@@ -464,6 +484,16 @@ def _symlog(lin, top):
     return norm, ticks
 
 
+def _symlog_axis(ax, lin, top):
+    """A y axis linear within ±lin and logarithmic out to ±top, with plain tick texts."""
+    ax.set_yscale("symlog", linthresh=lin, linscale=1.0)
+    ax.set_ylim(-top, top)
+    ticks = _symlog(lin, top)[1]
+    ax.set_yticks(ticks)
+    ax.set_yticklabels([_tick_text(x) for x in ticks])
+    ax.yaxis.set_minor_locator(matplotlib.ticker.NullLocator())
+
+
 def _colourbar(fig, mesh, ax, ticks, label=None):
     cb = fig.colorbar(mesh, ax=ax, extend="both", ticks=ticks)
     cb.ax.set_yticklabels([_tick_text(x) for x in ticks])
@@ -515,7 +545,11 @@ def figure_zoom(data):
     return _save(fig, "nearcritical.png")
 
 
-SAT_NAMES = ["pSat", "h′", "h″", "s′", "s″", "v′", "v″"]
+SAT_NAMES = ["pSat", "h′", "h″", "s′", "s″", "v′", "v″", "cp′", "cp″", "viscosity′",
+             "viscosity″", "conductivity′", "conductivity″"]
+# The boilerkit function of each saturated property.
+SAT_FUNCTIONS = ["pSat", "h1Sat", "h2Sat", "s1Sat", "s2Sat", "v1Sat", "v2Sat", "Cp1Sat", "Cp2Sat",
+                 "Visc1Sat", "Visc2Sat", "Lambda1Sat", "Lambda2Sat"]
 
 
 def saturation_deviation(data):
@@ -528,7 +562,7 @@ def saturation_deviation(data):
 
 def figure_saturation(data):
     dev, absolute = saturation_deviation(data)
-    fig, axes = plt.subplots(2, 2, figsize=(11, 7), constrained_layout=True)
+    fig, axes = plt.subplots(3, 2, figsize=(11, 10), constrained_layout=True)
     styles = {"pSat": "k-", "h″": "C1-", "s″": "C3--", "v′": "C4:", "v″": "C0-."}
     # The last degree before the critical point is left to the table: its
     # deviations of several per cent would flatten the rest of the curve.
@@ -547,13 +581,28 @@ def figure_saturation(data):
         ax.grid(alpha=0.3)
     for ax, i, label in ((axes[1, 0], 1, "h′ [kJ/kg]"), (axes[1, 1], 3, "s′ [kJ/(kg K)]")):
         ax.plot(SAT_T, absolute[:, i], "C2-", lw=1.1)
-        lin = 0.01 if i == 1 else 1e-5
-        ax.set_yscale("symlog", linthresh=lin, linscale=2.0)
+        lin, top = (0.01, 100.0) if i == 1 else (1e-5, 0.1)
+        _symlog_axis(ax, lin, top)
         ax.axvline(T_EQ1, color="gray", lw=0.6, ls=":")
         ax.set_xlabel("t [°C]")
         ax.set_ylabel("boilerkit − IAPWS-95, " + label)
         ax.set_title("saturated liquid %s (difference; linear within ±%g)" % (label.split()[0], lin),
                      fontsize=9)
+        ax.grid(alpha=0.3)
+    m = SAT_T <= 373.0
+    for ax, names, title in ((axes[2, 0], ("cp′", "cp″"), "heat capacity, saturated phases"),
+                             (axes[2, 1], ("viscosity′", "viscosity″", "conductivity′", "conductivity″"),
+                              "transport properties, saturated phases")):
+        for j, name in enumerate(names):
+            i = SAT_NAMES.index(name)
+            ax.plot(SAT_T[m], 100.0 * dev[m, i], "C%d%s" % (j, "-" if "′" in name else "--"),
+                    lw=1.1, label="%s (%s)" % (name, SAT_FUNCTIONS[i]))
+        _symlog_axis(ax, 0.1, 1000.0)
+        ax.axvline(T_EQ1, color="gray", lw=0.6, ls=":")
+        ax.set_xlabel("t [°C]")
+        ax.set_ylabel("boilerkit/IAPWS − 1 [%]")
+        ax.set_title("%s, up to 373 °C (linear within ±0.1 %%)" % title, fontsize=9)
+        ax.legend(fontsize=8)
         ax.grid(alpha=0.3)
     fig.suptitle("Saturation line against IAPWS-95 (dotted: 340 °C)", fontsize=10)
     return _save(fig, "saturation.png")
@@ -742,6 +791,8 @@ def key_numbers(data, rows):
     for i, name in enumerate(SAT_NAMES):
         k["sat_" + name] = stats((absolute if name in ("h′", "s′") else dev)[m, i])[1]
         k["satc_" + name] = stats((absolute if name in ("h′", "s′") else dev)[~m, i])[1]
+    k["edge_worst"] = [stats(d)[1] for d in data["edge_k"]]
+    k["edge_count"] = [int((np.abs(d) > 0.1).sum()) for d in data["edge_k"]]
     k["back_ph"], _ = quantiles(data["back_t_ph"])
     k["back_ps"], _ = quantiles(data["back_t_ps"])
     k["back_ph_001"] = share_below(data["back_t_ph"], 0.01)
@@ -820,7 +871,17 @@ def write_report(data, figures):
         fmt(k["k_nc_worst"], "%"), _at(k["k_nc_worst_at"]), _from_saturation(k["k_nc_worst_at"])))
     add("- Saturation line up to 350 °C: pSat within %s %%, h″ within %s %%, h′ within" % (
         fmt(k["sat_pSat"], "%"), fmt(k["sat_h″"], "%")))
-    add("  %s kJ/kg." % fmt(k["sat_h′"], "h"))
+    add("  %s kJ/kg; the saturated-phase functions `Cp1Sat`, `Cp2Sat` within %s and" % (
+        fmt(k["sat_h′"], "h"), fmt(k["sat_cp′"], "%")))
+    add("  %s %%, `Visc1Sat`, `Visc2Sat` within %s and %s %%, `Lambda1Sat`," % (
+        fmt(k["sat_cp″"], "%"), fmt(k["sat_viscosity′"], "%"), fmt(k["sat_viscosity″"], "%")))
+    add("  `Lambda2Sat` within %s and %s %%." % (
+        fmt(k["sat_conductivity′"], "%"), fmt(k["sat_conductivity″"], "%")))
+    add("- `Lambda(t, p)` of steam %s %% below the saturation pressure is off by up to" % (
+        fmt(EDGE_DELTAS[0], "%")))
+    add("  %s %% (more than 10 %% at %d of %d temperatures); %s %% below it, by %s %% at most." % (
+        fmt(k["edge_worst"][0], "%"), k["edge_count"][0], data["edge_t"].size,
+        fmt(EDGE_DELTAS[1], "%"), fmt(k["edge_worst"][1], "%")))
     add("- Backward functions: t_ph gives back the temperature a state came from to")
     add("  %s K (median), %s K for 99.9 %% of the states, %s K at worst; t_ps" % (
         fmt(k["back_ph"][0], "K"), fmt(k["back_ph"][3], "K"), fmt(k["back_ph"][4], "K")))
@@ -932,8 +993,9 @@ def write_report(data, figures):
     add("From %g to %g °C (IAPWS-95's critical temperature is %g °C; boilerkit's" % (
         SAT_T[0], SAT_T[-1], T_CRIT_95))
     add("saturation functions go on to 374.12 °C), %d temperatures; |deviation|" % SAT_T.size)
-    add("relative for pSat, h″, s″, v′, v″ and as a difference for h′ and s′ (they")
-    add("start from zero at the triple point):")
+    add("as a difference for h′ and s′ (they start from zero at the triple point) and")
+    add("relative for the others (′: saturated liquid, ″: saturated vapour; the")
+    add("boilerkit function in brackets):")
     add("")
     bands = [(T_MIN, 300.0), (300.0, 350.0), (350.0, float(SAT_T[-1]))]
     add("| Quantity |" + "".join(" %g–%g °C median | worst |" % (a, b) for a, b in bands))
@@ -949,7 +1011,19 @@ def write_report(data, figures):
             else:
                 med, worst, _ = stats(dev[m, i])
                 cells += [fmt(med, "%") + " %", fmt(worst, "%") + " %"]
-        add("| %s |" % name + "".join(" %s |" % c for c in cells))
+        add("| %s (`%s`) |" % (name, SAT_FUNCTIONS[i]) + "".join(" %s |" % c for c in cells))
+    add("")
+    edge_t, edge_k = data["edge_t"], data["edge_k"]
+    add("`Lambda(t, p)` of steam just below the saturation pressure (below that of")
+    add("both formulations, so that both see steam), from %g to %g °C:" % (edge_t[0], edge_t[-1]))
+    add("")
+    add("| p below p_s | median | worst | worst at | temperatures off by more than 10 % |")
+    add("|---|---|---|---|---|")
+    for delta, dev_k in zip(EDGE_DELTAS, edge_k):
+        med, worst, i = stats(dev_k)
+        add("| %s %% | %s %% | %s %% | %s °C | %d of %d |" % (
+            fmt(delta, "%"), fmt(med, "%"), fmt(worst, "%"), _num(edge_t[i[0]]),
+            int((np.abs(dev_k) > 0.1).sum()), edge_t.size))
     add("")
     add("![Saturation line against IAPWS-95](%s)" % figures["saturation"])
     add("")
@@ -1101,18 +1175,24 @@ def write_report(data, figures):
     add("  critical point and to %s %% near it." % fmt(k["v_nc_worst"], "%"))
     add("- Evaporators and supercritical units. Within %g–%g °C and %.1f–%g MPa the" % (
         T_EQ1, T_NEARCRIT, psat340, P_NEARCRIT_HIGH))
-    add("  deviations grow (h up to %s kJ/kg, cp up to %s %%), and boilerkit's" % (
+    add("  deviations grow: h up to %s kJ/kg, cp up to %s %%, the conductivity up to" % (
         fmt(k["h_nc_worst"], "h"), fmt(k["cp_nc_worst"], "%")))
-    add("  properties jump across 340 °C and, above the critical pressure, across")
-    add("  550 °C. Heat-transfer correlations that use cp or the conductivity there")
-    add("  (conductivity off by up to %s %% %s%s) should be checked against" % (
+    add("  %s %% %s%s. Heat-transfer correlations that use cp or the" % (
         fmt(k["k_nc_worst"], "%"), _at(k["k_nc_worst_at"]), _from_saturation(k["k_nc_worst_at"])))
-    add("  IAPWS-95 or IF97.")
+    add("  conductivity there should be checked against IAPWS-95 or IF97.")
+    jumps = [np.nanmax(np.abs(data["jump_%d_h" % tb])) for tb in (340, 550)]
+    add("- Where boilerkit changes equation, h jumps by up to %s kJ/kg at 340 °C and" % fmt(jumps[0], "h"))
+    add("  %s kJ/kg at 550 °C, s and v by the amounts in the table above; a" % fmt(jumps[1], "h"))
+    add("  calculation that steps across these lines sees the jump on top of the")
+    add("  deviation from IAPWS-95.")
     add("- Transport properties elsewhere: viscosity within %s %%, conductivity within" % fmt(k["mu_worst"], "%"))
     add("  %s %% (typical %s–%s %% and %s–%s %%), small against the scatter of the" % (
         fmt(k["k_worst"], "%"), fmt(k["mu_med_lo"], "%"), fmt(k["mu_med_hi"], "%"),
         fmt(k["k_med_lo"], "%"), fmt(k["k_med_hi"], "%")))
-    add("  heat-transfer correlations they feed.")
+    add("  heat-transfer correlations they feed. The exception is `Lambda` of steam")
+    add("  within a hair of its saturation pressure (off by up to %s %% at %s %% below it):" % (
+        fmt(k["edge_worst"][0], "%"), fmt(EDGE_DELTAS[0], "%")))
+    add("  for saturated steam use `Lambda2Sat`.")
     worst_key = "back_t_ph" if k["back_ph"][4] >= k["back_ps"][4] else "back_t_ps"
     a = np.abs(data[worst_key])
     i = np.unravel_index(np.nanargmax(a), a.shape)
