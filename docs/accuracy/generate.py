@@ -34,15 +34,18 @@ import matplotlib.ticker  # noqa: E402
 import matplotlib.pyplot as plt  # noqa: E402
 
 import boilerkit as bk  # noqa: E402
+from iapws import IAPWS95  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCS = os.path.dirname(HERE)
 REPORT = os.path.join(DOCS, "accuracy.md")
 FIGURES = HERE
 
-# Range of the steam functions (deg C, MPa).
+# Range of the steam functions (deg C, MPa), and the end of boilerkit's
+# saturation functions (deg C).
 T_MIN, T_MAX = 0.01, 800.0
 P_MIN, P_MAX = 0.0006112, 100.0
+T_SAT_END = 374.12
 
 # Triple-point temperature (K): IAPWS-95's saturated liquid there has u = 0
 # and s = 0.
@@ -56,8 +59,8 @@ T_EQ1 = 340.0  # end of the compressed-liquid equation
 T_EQ4 = 550.0  # start of the high-temperature steam equation
 T_NEARCRIT = 420.0  # upper temperature of the near-critical box
 P_NEARCRIT_HIGH = 35.0  # upper pressure of the near-critical box
-P_CRIT_95 = 22.064  # IAPWS-95 critical pressure, MPa
-T_CRIT_95 = 373.946  # IAPWS-95 critical temperature, deg C
+P_CRIT_95 = IAPWS95.Pc  # IAPWS-95 critical pressure, MPa
+T_CRIT_95 = IAPWS95.Tc - 273.15  # IAPWS-95 critical temperature, deg C
 
 # The backward iterations stop on a step of 0.001 in T/647.3 K (K).
 STOP_STEP_K = 0.001 * 647.3
@@ -110,8 +113,6 @@ def _iapws_point(args):
     NaN where iapws finds no state, or a density that does not give back the
     pressure or that lies on the wrong side of the critical density for the
     phase iapws itself decides."""
-    from iapws import IAPWS95
-
     t, p = args
     T = t + 273.15
     kwargs = {}
@@ -136,7 +137,6 @@ def _iapws_saturation(t):
     """IAPWS-95 saturation pressure and saturated properties of both phases at t.
 
     In the order of SAT_NAMES."""
-    from iapws import IAPWS95
 
     try:
         with warnings.catch_warnings():
@@ -163,7 +163,6 @@ def reference_offsets():
 
     Both count u and s from the liquid at the triple point; the offsets are
     boilerkit's u and s of that state minus IAPWS-95's."""
-    from iapws import IAPWS95
 
     w = IAPWS95(T=T_TRIPLE_K, x=0)
     t, p = T_TRIPLE_K - 273.15, w.P
@@ -201,7 +200,7 @@ def phase_mismatch(t, p, rho95):
     Boilerkit's side: p above its pSat(t). IAPWS-95's: the density above the
     critical density (322 kg/m3) below its critical temperature."""
     T, P = np.meshgrid(t, p)
-    psat = bk.pSat(np.where(T <= 374.12, T, np.nan))
+    psat = bk.pSat(np.where(T <= T_SAT_END, T, np.nan))
     ours_liquid = P > psat
     theirs_liquid = rho95 > 322.0
     below = (T < T_CRIT_95) & np.isfinite(psat)
@@ -212,7 +211,7 @@ def region_of(t, p):
     """Region of the comparison table for each point of the grid t x p."""
     T, P = np.meshgrid(t, p)
     psat340 = bk.pSat(T_EQ1)
-    psat = bk.pSat(np.minimum(T, 374.12))
+    psat = bk.pSat(np.minimum(T, T_SAT_END))
     region = np.full(T.shape, "vapour", dtype=object)
     near = (T > T_EQ1) & (T <= T_NEARCRIT) & (P >= psat340) & (P <= P_NEARCRIT_HIGH)
     liquid = (T <= T_EQ1) & (P > psat)
@@ -329,7 +328,7 @@ def compute(jobs):
     data["back_s_ph"] = bk.s_ph(P, h) - s
     data["back_h_ps"] = bk.h_ps(P, s) - h
     data["back_v_ps"] = bk.v_ps(P, s) / v - 1.0
-    psat = bk.pSat(np.where(T <= 374.12, T, np.nan))
+    psat = bk.pSat(np.where(T <= T_SAT_END, T, np.nan))
     # Within 0.1 % of the saturation pressure the state is a hair from the
     # wet region; such states are counted apart.
     data["back_nearsat"] = np.abs(P / psat - 1.0) < 1e-3
@@ -445,11 +444,11 @@ def _save(fig, name):
 
 
 def _sat_curve(ax):
-    t = np.linspace(T_MIN, 374.1, 300)
+    t = np.linspace(T_MIN, T_SAT_END, 300)
     ax.plot(t, bk.pSat(t), color="black", lw=1.0)
 
 
-def _boundaries(ax, p_range):
+def _boundaries(ax):
     for tb in (T_EQ1, T_EQ4):
         ax.axvline(tb, color="black", lw=0.6, ls=":")
 
@@ -513,7 +512,7 @@ def _map(ax, t, p, dev, name, mismatch, log_p=True):
     if log_p:
         ax.set_yscale("log")
     _sat_curve(ax)
-    _boundaries(ax, (p[0], p[-1]))
+    _boundaries(ax)
     ax.set_xlim(t[0], t[-1])
     ax.set_ylim(p[0], p[-1])
     ax.set_title("%s [%s]" % (LABELS[name], unit), fontsize=9)
@@ -735,7 +734,7 @@ def _at(where):
 
 def _from_saturation(where):
     """', X % below/above the saturation pressure' for a state near the saturation line."""
-    if where is None or where[0] > 374.12:
+    if where is None or where[0] > T_SAT_END:
         return ""
     r = where[1] / bk.pSat(where[0]) - 1.0
     if abs(r) > 0.05:
@@ -839,9 +838,12 @@ def write_report(data, figures):
     add("iterations (backward functions, friction factor) solve their own equations,")
     add("and what that means for boiler design.")
     add("")
-    add("The reference values come from Debian's python3-iapws (its IAPWS95 class,")
-    add("which gives the 2008 viscosity and the 2011 conductivity as well) and")
-    add("python3-fluids. Every number and figure on this page is computed by")
+    import fluids
+    import iapws
+
+    add("The reference values come from Debian's python3-iapws %s (its IAPWS95" % iapws.__version__)
+    add("class, which gives the 2008 viscosity and the 2011 conductivity as well) and")
+    add("python3-fluids %s. Every number and figure on this page is computed by" % fluids.__version__)
     add("`docs/accuracy/generate.py`. To regenerate the page after a change of the")
     add("library:")
     add("")
@@ -907,6 +909,9 @@ def write_report(data, figures):
     add("  subtracted from its h and s first. These offsets are %.2e kJ/kg and" % dh)
     add("  %.2e kJ/(kg K), far below every deviation shown (IAPWS-95 itself gives" % ds)
     add("  u = %.1e kJ/kg and s = %.1e kJ/(kg K) there)." % (u95, s95))
+    add("- Temperatures are compared at the same number. The 1967 equations predate")
+    add("  ITS-90, the temperature scale of IAPWS-95; the difference between the scales")
+    add("  is part of the deviations shown, not corrected for.")
     add("- boilerkit's cp is its `Cp` function (a 0.01 K difference of h), the")
     add("  viscosity `Visc`, the conductivity `Lambda`, h, s and v `h_tp`, `s_tp`,")
     add("  `v_tp`; all at (t, p).")
@@ -992,7 +997,7 @@ def write_report(data, figures):
     dev, absolute = saturation_deviation(data)
     add("From %g to %g °C (IAPWS-95's critical temperature is %g °C; boilerkit's" % (
         SAT_T[0], SAT_T[-1], T_CRIT_95))
-    add("saturation functions go on to 374.12 °C), %d temperatures; |deviation|" % SAT_T.size)
+    add("saturation functions go on to %g °C), %d temperatures; |deviation|" % (T_SAT_END, SAT_T.size))
     add("as a difference for h′ and s′ (they start from zero at the triple point) and")
     add("relative for the others (′: saturated liquid, ″: saturated vapour; the")
     add("boilerkit function in brackets):")
