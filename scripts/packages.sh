@@ -22,7 +22,8 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86
 
 # What the Python module, its tests and its benchmark need (Debian's python3).
 PYTHON_PACKAGES=(python3-dev python3-numpy python3-pytest python3-matplotlib python3-setuptools
-                 python3-pip python3-venv pybind11-dev python3-pybind11 python3-iapws)
+                 python3-pip python3-venv pybind11-dev python3-pybind11 python3-iapws
+                 python3-fluids)  # python3-fluids: the accuracy report (docs/accuracy)
 
 # The packages and their tests: dpkg-shlibdeps and file (CPack's Debian
 # package), pkg-config (the consumer test), the i686 objdump (the zip test).
