@@ -71,6 +71,12 @@ double ReducedTemperaturePS(BackwardState& state, double beta, double sigma);
 double ReducedTemperaturePH(double beta, double eps);
 double ReducedTemperaturePS(double beta, double sigma);
 
+// Reduced volume of the single-phase state at theta, beta [reduced] that a
+// (p, h) or (p, s) solve classified as `code`: on the branch of that code's
+// phase (PhaseVolume), also where the forward selection takes the other phase
+// next to the saturation line. NaN for the wet codes and code 0.
+double SolvedVolume(int code, double theta, double beta);
+
 // Temperature [deg C] at p [MPa] and h [J/kg].
 double TemperaturePH(double p, double h);
 // Temperature [deg C] at p [MPa] and s [J/(kg K)].

@@ -115,6 +115,34 @@ int Classify(const Quantity& q, BackwardState& st, double beta, double y) {
     return SteamOrHot(q, st, beta, y, 22);
 }
 
+// The RegionOf code whose equation and phase describe the single-phase
+// states of a classification code; 0 for the wet codes and 0.
+int RegionOfCode(int code) {
+    switch (code) {
+        case 11:
+        case 12: return kRegionLiquid;
+        case 21: return kRegionNearCritical21;
+        case 22: return kRegionVapour;
+        case 23: return kRegionNearCritical23;
+        case 31: return kRegionDense31;
+        case 32: return kRegionDense32;
+        case 4: return kRegionHot;
+        default: return kRegionOutside;
+    }
+}
+
+// Volume of the state at theta on the branch of the code's phase. The bracket
+// of a vapour code starts at SatTemperature(beta), that of a liquid code ends
+// there, and the forward selection can take the other phase within a few mK
+// of it (where SatPressure(SatTemperature(beta)) is not beta): the residual
+// would then mix the equation of one phase with the volume of the other and
+// jump (at 18 MPa the enthalpy of sub-region 2 at the liquid's volume is
+// 8341 kJ/kg), and the iteration could converge onto the jump.
+double VolumeOfCode(int code, double theta, double beta) {
+    if (code == 23 || code == 4) return ReducedVolume(theta, beta);  // no saturation line
+    return PhaseVolume(RegionOfCode(code), theta, beta);
+}
+
 double Residual(const Quantity& q, int code, double theta, double beta, double y) {
     const int s = q.selector;
     switch (code) {
@@ -124,10 +152,10 @@ double Residual(const Quantity& q, int code, double theta, double beta, double y
         case 21:
         case 22:
         case 23:
-            return SubRegion2(s, theta, ReducedVolume(theta, beta)) - y;
+            return SubRegion2(s, theta, VolumeOfCode(code, theta, beta)) - y;
         case 31:
         case 32:
-            return SubRegion3(s, theta, ReducedVolume(theta, beta)) - y;
+            return SubRegion3(s, theta, VolumeOfCode(code, theta, beta)) - y;
         case 4:
             return SubRegion4(s, theta, ReducedVolume(theta, beta)) - y;
         default:
@@ -308,6 +336,12 @@ double TemperaturePS(double p, double s) {
     return CelsiusFromTheta(ReducedTemperaturePS(BetaFromMPa(p), s / kEntropyScale));
 }
 
+double SolvedVolume(int code, double theta, double beta) {
+    if (code == 11 || code == 12) return PhaseVolume(kRegionLiquid, theta, beta);
+    if (IsWetCode(code) || code == kCodeOutside) return kNaN;
+    return VolumeOfCode(code, theta, beta);
+}
+
 double QualityPH(double p, double h) { return Quality(p, h, SatLiquidEnthalpy, SatVapourEnthalpy); }
 
 double QualityPS(double p, double s) { return Quality(p, s, SatLiquidEntropy, SatVapourEntropy); }
@@ -335,12 +369,12 @@ SolvedState PropertiesAt(const Quantity& q, double beta, double y) {
         case 21:
         case 22:
         case 23: {
-            const double chi = ReducedVolume(theta, beta);
+            const double chi = VolumeOfCode(code, theta, beta);
             return {chi, SubRegion2(other, theta, chi)};
         }
         case 31:
         case 32: {
-            const double chi = ReducedVolume(theta, beta);
+            const double chi = VolumeOfCode(code, theta, beta);
             return {chi, SubRegion3(other, theta, chi)};
         }
         case 4: {

@@ -365,8 +365,9 @@ double VolumeDense(const Residual3& r, int code) {
 
 }  // namespace
 
-double ReducedVolume(double theta, double beta) {
-    const int code = RegionOf(theta, beta);
+namespace {
+// The volume solve of region `code` (a RegionOf code) at theta, beta.
+double VolumeOfRegion(int code, double theta, double beta) {
     switch (code) {
         case kRegionLiquid: return SubRegion1(1, theta, beta);
         case kRegionHot: return VolumeHot({detail::SubRegion4AtTheta(theta), beta});
@@ -378,6 +379,38 @@ double ReducedVolume(double theta, double beta) {
         case kRegionDense31:
         case kRegionDense32: return VolumeDense({detail::SubRegion3AtTheta(theta), beta}, code);
         default: return kNaN;  // outside the core: no state
+    }
+}
+
+// Codes whose state RegionOf puts on the liquid side of the saturation line
+// by its saturation-pressure test.
+bool IsLiquidBySaturation(int code, double theta) {
+    return code == kRegionLiquid || code == kRegionDense31 || code == kRegionNearCritical21 ||
+           (code == kRegionDense32 && theta <= kTheta2);
+}
+}  // namespace
+
+double ReducedVolume(double theta, double beta) {
+    return VolumeOfRegion(RegionOf(theta, beta), theta, beta);
+}
+
+double PhaseVolume(int region, double theta, double beta) {
+    const int found = RegionOf(theta, beta);
+    const bool across = region == kRegionVapour ? IsLiquidBySaturation(found, theta)
+                                                : found == kRegionVapour;
+    if (!across) return VolumeOfRegion(found, theta, beta);
+    // The state lies between SatTemperature(beta) and the temperature at
+    // which SatPressure reaches beta, on the other side of the forward
+    // selection's saturation line: continue the wanted phase's root into its
+    // metastable states.
+    switch (region) {
+        case kRegionLiquid: return SubRegion1(1, theta, beta);
+        case kRegionVapour: return VolumeVapour({detail::SubRegion2AtTheta(theta), beta});
+        case kRegionNearCritical21:
+            return VolumeNearCritical21({detail::SubRegion2AtTheta(theta), beta});
+        case kRegionDense31:
+        case kRegionDense32: return VolumeDense({detail::SubRegion3AtTheta(theta), beta}, region);
+        default: return VolumeOfRegion(found, theta, beta);
     }
 }
 

@@ -91,10 +91,16 @@ double ViscosityTP(double t, double p) {
 }
 
 double ViscosityPH(double p, double h) {
-    const double t = CelsiusFromTheta(ReducedTemperaturePH(BetaFromMPa(p), h / kEnthalpyScale));
+    BackwardState state;
+    const double beta = BetaFromMPa(p);
+    const double t = CelsiusFromTheta(ReducedTemperaturePH(state, beta, h / kEnthalpyScale));
     const double x = QualityPH(p, h);
     if (x >= 0.0 && x <= 1.0) return ViscositySatLiquid(t) * (1.0 - x) + ViscositySatVapour(t) * x;
-    return ViscosityTP(t, p);
+    if (IsWetCode(state.codePH) || state.codePH == kCodeOutside) return ViscosityTP(t, p);
+    // The state of the solve, on the branch of its phase (ViscosityTP(t, p)
+    // wherever the forward selection agrees on the phase).
+    return ViscosityTV(t + kKelvinOffset,
+                       SolvedVolume(state.codePH, ThetaFromCelsius(t), beta) * kCriticalVolume);
 }
 
 double ConductivitySatLiquid(double t) {
