@@ -62,7 +62,12 @@ int Classify(const Quantity& q, BackwardState& st, double beta, double y) {
     const int s = q.selector;
     // Written as negated accepting tests so that a NaN argument gives 0 too.
     if (!(beta >= kBetaLow && beta <= kBetaHigh)) return kCodeOutside;
-    if (!(y >= 0.0 && y < std::numeric_limits<double>::infinity())) return kCodeOutside;
+    if (!(y < std::numeric_limits<double>::infinity())) return kCodeOutside;
+    // Compressed water at 0.01 deg C has a negative entropy from about 49 MPa
+    // up (s_tp(0.01, 100) = -0.00655 kJ/(kg K)): a negative target not below
+    // the value there is a state of the liquid equation. (The enthalpy there
+    // is positive at every pressure of the core.)
+    if (!(y >= 0.0) && !(y >= SubRegion1(s, kThetaTriple, beta))) return kCodeOutside;
 
     if (beta <= kBeta1) {
         st.thetaS = SatTemperature(beta);
@@ -181,6 +186,17 @@ struct SignBracket {
     }
 };
 
+// Residual at the triple-point end of the liquid brackets. The iteration takes
+// the liquid's value there as 0 (ra = -y); that has the sign of the residual
+// for every positive target, but where the value at 0.01 deg C is negative
+// (the entropy of compressed water from about 49 MPa up) a target from that
+// value up to 0 has a root above the end, and -y would give the end the
+// wrong sign (or none): there the value of the equation stands.
+double TripleResidual(const Quantity& q, double beta, double y) {
+    if (y > 0.0) return -y;
+    return std::fmin(SubRegion1(q.selector, kThetaTriple, beta) - y, -y);
+}
+
 double SolveTemperature(const Quantity& q, BackwardState& st, double beta, double y) {
     const int code = Classify(q, st, beta, y);
     st.*q.code = code;
@@ -189,10 +205,10 @@ double SolveTemperature(const Quantity& q, BackwardState& st, double beta, doubl
     double a, ra, b, rb;
     switch (code) {
         case 11:
-            a = kThetaTriple, ra = -y, b = st.thetaS, rb = st.*q.liquid - y;
+            a = kThetaTriple, ra = TripleResidual(q, beta, y), b = st.thetaS, rb = st.*q.liquid - y;
             break;
         case 12:
-            a = kThetaTriple, ra = -y, b = kTheta613, rb = st.*q.at613 - y;
+            a = kThetaTriple, ra = TripleResidual(q, beta, y), b = kTheta613, rb = st.*q.at613 - y;
             break;
         case 31:
             a = kTheta613, ra = st.*q.at613 - y, b = st.thetaS, rb = st.*q.liquid - y;
@@ -214,7 +230,8 @@ double SolveTemperature(const Quantity& q, BackwardState& st, double beta, doubl
             rb = Residual(q, code, kTheta1073, beta, y);
             break;
         default:
-            // No state of the core: negative target or pressure outside the core.
+            // No state of the core: target below the value at 0.01 deg C, or
+            // pressure outside the core.
             return kNaN;
     }
     auto residual = [&](double theta) { return Residual(q, code, theta, beta, y); };
