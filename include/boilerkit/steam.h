@@ -121,6 +121,11 @@ int RegionOf(double theta, double beta);
 // phase. NaN outside the core.
 double ReducedVolume(double theta, double beta);
 
+// Reduced volume chi at theta, beta [reduced] by the equation and volume solve
+// of the RegionOf code `code`, whatever region RegionOf gives there (a step of
+// a finite difference taken on the equation of its base state). NaN for code 0.
+double RegionVolume(int code, double theta, double beta);
+
 // Reduced volume chi at theta, beta [reduced] of a state whose phase the
 // caller knows: `region` is the RegionOf code whose equation describes it
 // (kRegionVapour for steam; kRegionLiquid, kRegionDense31, kRegionDense32 or

@@ -109,6 +109,10 @@ int RegionOfTV(BackwardState& state, double theta, double chi);
 
 // Reduced pressure at (theta, chi) [reduced].
 double PressureTV(BackwardState& state, double theta, double chi);
+// Reduced pressure at (theta, chi) [reduced] by the equation of the
+// single-phase RegionOfTV code `code` (1 to 4), whatever code RegionOfTV gives
+// there; NaN for any other code.
+double PressureOfEquationTV(int code, double theta, double chi);
 double PressureTV(double theta, double chi);
 
 // Specific entropy [J/(kg K)] at t [deg C] and v [m3/kg].

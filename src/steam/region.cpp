@@ -365,9 +365,7 @@ double VolumeDense(const Residual3& r, int code) {
 
 }  // namespace
 
-namespace {
-// The volume solve of region `code` (a RegionOf code) at theta, beta.
-double VolumeOfRegion(int code, double theta, double beta) {
+double RegionVolume(int code, double theta, double beta) {
     switch (code) {
         case kRegionLiquid: return SubRegion1(1, theta, beta);
         case kRegionHot: return VolumeHot({detail::SubRegion4AtTheta(theta), beta});
@@ -382,6 +380,7 @@ double VolumeOfRegion(int code, double theta, double beta) {
     }
 }
 
+namespace {
 // Codes whose state RegionOf puts on the liquid side of the saturation line
 // by its saturation-pressure test.
 bool IsLiquidBySaturation(int code, double theta) {
@@ -391,27 +390,19 @@ bool IsLiquidBySaturation(int code, double theta) {
 }  // namespace
 
 double ReducedVolume(double theta, double beta) {
-    return VolumeOfRegion(RegionOf(theta, beta), theta, beta);
+    return RegionVolume(RegionOf(theta, beta), theta, beta);
 }
 
 double PhaseVolume(int region, double theta, double beta) {
     const int found = RegionOf(theta, beta);
     const bool across = region == kRegionVapour ? IsLiquidBySaturation(found, theta)
                                                 : found == kRegionVapour;
-    if (!across) return VolumeOfRegion(found, theta, beta);
+    if (!across) return RegionVolume(found, theta, beta);
     // The state lies between SatTemperature(beta) and the temperature at
     // which SatPressure reaches beta, on the other side of the forward
     // selection's saturation line: continue the wanted phase's root into its
     // metastable states.
-    switch (region) {
-        case kRegionLiquid: return SubRegion1(1, theta, beta);
-        case kRegionVapour: return VolumeVapour({detail::SubRegion2AtTheta(theta), beta});
-        case kRegionNearCritical21:
-            return VolumeNearCritical21({detail::SubRegion2AtTheta(theta), beta});
-        case kRegionDense31:
-        case kRegionDense32: return VolumeDense({detail::SubRegion3AtTheta(theta), beta}, region);
-        default: return VolumeOfRegion(found, theta, beta);
-    }
+    return RegionVolume(region, theta, beta);
 }
 
 double SatLiquidVolume(double theta, double beta) {
