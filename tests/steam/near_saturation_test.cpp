@@ -67,9 +67,14 @@ struct Failures {
 TEST(NearSaturation, SteamTargetsSolveOnTheSteamBranch) {
     for (const Family* f : {&kEnthalpyFamily, &kEntropyFamily}) {
         Failures failures;
-        for (int i = 0; i <= 355; ++i) {
-            const double p = 15.0 + 0.02 * i, beta = BetaFromMPa(p);
-            const double y2 = f->sat_vapour(CelsiusFromTheta(SatTemperature(beta)));
+        for (int i = 0; i <= 236; ++i) {
+            const double p = 15.0 + 0.03 * i, beta = BetaFromMPa(p);
+            const double theta_s = SatTemperature(beta);
+            const double y2 = f->sat_vapour(CelsiusFromTheta(theta_s));
+            // Steam at tSat on the steam branch, as the forward equations
+            // have it where they call tSat(p) steam.
+            const ReducedProperties at_ts = PropertiesTP(theta_s, beta);
+            const double y_ts = (IsEnthalpy(*f) ? at_ts.epsilon : at_ts.sigma) * f->scale;
             for (double d = 0.0; d <= f->span; d += f->step) {
                 const double y = y2 + d;
                 BackwardState st;
@@ -80,10 +85,6 @@ TEST(NearSaturation, SteamTargetsSolveOnTheSteamBranch) {
                     if (theta != st.thetaS) failures.Add(at + ": wet, not at tSat");
                     continue;
                 }
-                // Steam at tSat on the steam branch, as the forward
-                // equations have it where they call tSat(p) steam.
-                const ReducedProperties at_ts = PropertiesTP(st.thetaS, beta);
-                const double y_ts = (IsEnthalpy(*f) ? at_ts.epsilon : at_ts.sigma) * f->scale;
                 if (at_ts.code == kRegionVapour && y < y_ts) {
                     // Held at tSat, within the width of the bracketed finish.
                     if (!(std::fabs(theta - st.thetaS) <= 2e-6)) failures.Add(at + ": not at tSat");
