@@ -121,6 +121,21 @@ int RegionOf(double theta, double beta);
 // phase. NaN outside the core.
 double ReducedVolume(double theta, double beta);
 
+// Reduced volume chi at theta, beta [reduced] by the equation and volume solve
+// of the RegionOf code `code`, whatever region RegionOf gives there (a step of
+// a finite difference taken on the equation of its base state). NaN for code 0.
+double RegionVolume(int code, double theta, double beta);
+
+// Reduced volume chi at theta, beta [reduced] of a state whose phase the
+// caller knows: `region` is the RegionOf code whose equation describes it
+// (kRegionVapour for steam; kRegionLiquid, kRegionDense31, kRegionDense32 or
+// kRegionNearCritical21 for water). Where RegionOf puts the state on the side
+// of that phase this is ReducedVolume. SatTemperature and SatPressure are not
+// exact inverses, so between SatTemperature(beta) and the temperature at which
+// SatPressure reaches beta (a few mK) RegionOf takes the other phase; there the
+// root of the wanted phase is continued into its metastable states.
+double PhaseVolume(int region, double theta, double beta);
+
 // Saturated-liquid and saturated-vapour volume chi [reduced] at theta and the
 // saturation pressure beta belonging to it (SatPressure(theta), or beta with
 // theta = SatTemperature(beta)). NaN where SatRange(theta) is 0.

@@ -17,7 +17,7 @@ namespace boilerkit::steam {
 
 // Region codes of the (p, h) and (p, s) classification. The single-phase codes
 // continue those of RegionOf; 11 and 12 are compressed water, 5, 6 and 7 wet steam.
-constexpr int kCodeOutside = 0;      // pressure outside the core, negative or non-finite target
+constexpr int kCodeOutside = 0;      // pressure outside the core, target below the value at 0.01 deg C, non-finite target
 constexpr int kCodeLiquidLow = 11;   // sub-region 1, up to the saturated liquid (beta <= beta1)
 constexpr int kCodeLiquidHigh = 12;  // sub-region 1, up to 613.15 K (beta > beta1)
 constexpr int kCodeWetHigh = 5;      // wet steam, beta2 < beta <= beta3
@@ -63,13 +63,19 @@ double ResidualPS(const BackwardState& state, double theta, double beta, double 
 
 // Reduced temperature of the state (beta, eps); leaves the classification in
 // `state` (codePH, saturated values). NaN where no state of the core has that
-// enthalpy (negative target, target beyond 1073.15 K).
+// enthalpy (target below the value at 0.01 deg C, or beyond 1073.15 K).
 double ReducedTemperaturePH(BackwardState& state, double beta, double eps);
 // Reduced temperature of the state (beta, sigma), as ReducedTemperaturePH.
 double ReducedTemperaturePS(BackwardState& state, double beta, double sigma);
 // The same with a record of their own.
 double ReducedTemperaturePH(double beta, double eps);
 double ReducedTemperaturePS(double beta, double sigma);
+
+// Reduced volume of the single-phase state at theta, beta [reduced] that a
+// (p, h) or (p, s) solve classified as `code`: on the branch of that code's
+// phase (PhaseVolume), also where the forward selection takes the other phase
+// next to the saturation line. NaN for the wet codes and code 0.
+double SolvedVolume(int code, double theta, double beta);
 
 // Temperature [deg C] at p [MPa] and h [J/kg].
 double TemperaturePH(double p, double h);
@@ -103,6 +109,10 @@ int RegionOfTV(BackwardState& state, double theta, double chi);
 
 // Reduced pressure at (theta, chi) [reduced].
 double PressureTV(BackwardState& state, double theta, double chi);
+// Reduced pressure at (theta, chi) [reduced] by the equation of the
+// single-phase RegionOfTV code `code` (1 to 4), whatever code RegionOfTV gives
+// there; NaN for any other code.
+double PressureOfEquationTV(int code, double theta, double chi);
 double PressureTV(double theta, double chi);
 
 // Specific entropy [J/(kg K)] at t [deg C] and v [m3/kg].

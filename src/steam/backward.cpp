@@ -62,7 +62,12 @@ int Classify(const Quantity& q, BackwardState& st, double beta, double y) {
     const int s = q.selector;
     // Written as negated accepting tests so that a NaN argument gives 0 too.
     if (!(beta >= kBetaLow && beta <= kBetaHigh)) return kCodeOutside;
-    if (!(y >= 0.0 && y < std::numeric_limits<double>::infinity())) return kCodeOutside;
+    if (!(y < std::numeric_limits<double>::infinity())) return kCodeOutside;
+    // Compressed water at 0.01 deg C has a negative entropy from about 49 MPa
+    // up (s_tp(0.01, 100) = -0.00655 kJ/(kg K)): a negative target not below
+    // the value there is a state of the liquid equation. (The enthalpy there
+    // is positive at every pressure of the core.)
+    if (!(y >= 0.0) && !(y >= SubRegion1(s, kThetaTriple, beta))) return kCodeOutside;
 
     if (beta <= kBeta1) {
         st.thetaS = SatTemperature(beta);
@@ -115,6 +120,34 @@ int Classify(const Quantity& q, BackwardState& st, double beta, double y) {
     return SteamOrHot(q, st, beta, y, 22);
 }
 
+// The RegionOf code whose equation and phase describe the single-phase
+// states of a classification code; 0 for the wet codes and 0.
+int RegionOfCode(int code) {
+    switch (code) {
+        case 11:
+        case 12: return kRegionLiquid;
+        case 21: return kRegionNearCritical21;
+        case 22: return kRegionVapour;
+        case 23: return kRegionNearCritical23;
+        case 31: return kRegionDense31;
+        case 32: return kRegionDense32;
+        case 4: return kRegionHot;
+        default: return kRegionOutside;
+    }
+}
+
+// Volume of the state at theta on the branch of the code's phase. The bracket
+// of a vapour code starts at SatTemperature(beta), that of a liquid code ends
+// there, and the forward selection can take the other phase within a few mK
+// of it (where SatPressure(SatTemperature(beta)) is not beta): the residual
+// would then mix the equation of one phase with the volume of the other and
+// jump (at 18 MPa the enthalpy of sub-region 2 at the liquid's volume is
+// 8341 kJ/kg), and the iteration could converge onto the jump.
+double VolumeOfCode(int code, double theta, double beta) {
+    if (code == 23 || code == 4) return ReducedVolume(theta, beta);  // no saturation line
+    return PhaseVolume(RegionOfCode(code), theta, beta);
+}
+
 double Residual(const Quantity& q, int code, double theta, double beta, double y) {
     const int s = q.selector;
     switch (code) {
@@ -124,10 +157,10 @@ double Residual(const Quantity& q, int code, double theta, double beta, double y
         case 21:
         case 22:
         case 23:
-            return SubRegion2(s, theta, ReducedVolume(theta, beta)) - y;
+            return SubRegion2(s, theta, VolumeOfCode(code, theta, beta)) - y;
         case 31:
         case 32:
-            return SubRegion3(s, theta, ReducedVolume(theta, beta)) - y;
+            return SubRegion3(s, theta, VolumeOfCode(code, theta, beta)) - y;
         case 4:
             return SubRegion4(s, theta, ReducedVolume(theta, beta)) - y;
         default:
@@ -153,6 +186,17 @@ struct SignBracket {
     }
 };
 
+// Residual at the triple-point end of the liquid brackets. The iteration takes
+// the liquid's value there as 0 (ra = -y); that has the sign of the residual
+// for every positive target, but where the value at 0.01 deg C is negative
+// (the entropy of compressed water from about 49 MPa up) a target from that
+// value up to 0 has a root above the end, and -y would give the end the
+// wrong sign (or none): there the value of the equation stands.
+double TripleResidual(const Quantity& q, double beta, double y) {
+    if (y > 0.0) return -y;
+    return std::fmin(SubRegion1(q.selector, kThetaTriple, beta) - y, -y);
+}
+
 double SolveTemperature(const Quantity& q, BackwardState& st, double beta, double y) {
     const int code = Classify(q, st, beta, y);
     st.*q.code = code;
@@ -161,10 +205,10 @@ double SolveTemperature(const Quantity& q, BackwardState& st, double beta, doubl
     double a, ra, b, rb;
     switch (code) {
         case 11:
-            a = kThetaTriple, ra = -y, b = st.thetaS, rb = st.*q.liquid - y;
+            a = kThetaTriple, ra = TripleResidual(q, beta, y), b = st.thetaS, rb = st.*q.liquid - y;
             break;
         case 12:
-            a = kThetaTriple, ra = -y, b = kTheta613, rb = st.*q.at613 - y;
+            a = kThetaTriple, ra = TripleResidual(q, beta, y), b = kTheta613, rb = st.*q.at613 - y;
             break;
         case 31:
             a = kTheta613, ra = st.*q.at613 - y, b = st.thetaS, rb = st.*q.liquid - y;
@@ -186,7 +230,8 @@ double SolveTemperature(const Quantity& q, BackwardState& st, double beta, doubl
             rb = Residual(q, code, kTheta1073, beta, y);
             break;
         default:
-            // No state of the core: negative target or pressure outside the core.
+            // No state of the core: target below the value at 0.01 deg C, or
+            // pressure outside the core.
             return kNaN;
     }
     auto residual = [&](double theta) { return Residual(q, code, theta, beta, y); };
@@ -308,6 +353,12 @@ double TemperaturePS(double p, double s) {
     return CelsiusFromTheta(ReducedTemperaturePS(BetaFromMPa(p), s / kEntropyScale));
 }
 
+double SolvedVolume(int code, double theta, double beta) {
+    if (code == 11 || code == 12) return PhaseVolume(kRegionLiquid, theta, beta);
+    if (IsWetCode(code) || code == kCodeOutside) return kNaN;
+    return VolumeOfCode(code, theta, beta);
+}
+
 double QualityPH(double p, double h) { return Quality(p, h, SatLiquidEnthalpy, SatVapourEnthalpy); }
 
 double QualityPS(double p, double s) { return Quality(p, s, SatLiquidEntropy, SatVapourEntropy); }
@@ -335,12 +386,12 @@ SolvedState PropertiesAt(const Quantity& q, double beta, double y) {
         case 21:
         case 22:
         case 23: {
-            const double chi = ReducedVolume(theta, beta);
+            const double chi = VolumeOfCode(code, theta, beta);
             return {chi, SubRegion2(other, theta, chi)};
         }
         case 31:
         case 32: {
-            const double chi = ReducedVolume(theta, beta);
+            const double chi = VolumeOfCode(code, theta, beta);
             return {chi, SubRegion3(other, theta, chi)};
         }
         case 4: {

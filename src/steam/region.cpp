@@ -365,8 +365,7 @@ double VolumeDense(const Residual3& r, int code) {
 
 }  // namespace
 
-double ReducedVolume(double theta, double beta) {
-    const int code = RegionOf(theta, beta);
+double RegionVolume(int code, double theta, double beta) {
     switch (code) {
         case kRegionLiquid: return SubRegion1(1, theta, beta);
         case kRegionHot: return VolumeHot({detail::SubRegion4AtTheta(theta), beta});
@@ -379,6 +378,31 @@ double ReducedVolume(double theta, double beta) {
         case kRegionDense32: return VolumeDense({detail::SubRegion3AtTheta(theta), beta}, code);
         default: return kNaN;  // outside the core: no state
     }
+}
+
+namespace {
+// Codes whose state RegionOf puts on the liquid side of the saturation line
+// by its saturation-pressure test.
+bool IsLiquidBySaturation(int code, double theta) {
+    return code == kRegionLiquid || code == kRegionDense31 || code == kRegionNearCritical21 ||
+           (code == kRegionDense32 && theta <= kTheta2);
+}
+}  // namespace
+
+double ReducedVolume(double theta, double beta) {
+    return RegionVolume(RegionOf(theta, beta), theta, beta);
+}
+
+double PhaseVolume(int region, double theta, double beta) {
+    const int found = RegionOf(theta, beta);
+    const bool across = region == kRegionVapour ? IsLiquidBySaturation(found, theta)
+                                                : found == kRegionVapour;
+    if (!across) return RegionVolume(found, theta, beta);
+    // The state lies between SatTemperature(beta) and the temperature at
+    // which SatPressure reaches beta, on the other side of the forward
+    // selection's saturation line: continue the wanted phase's root into its
+    // metastable states.
+    return RegionVolume(region, theta, beta);
 }
 
 double SatLiquidVolume(double theta, double beta) {

@@ -56,8 +56,8 @@ int RegionOfTV(BackwardState& state, double theta, double chi) {
     return 4;
 }
 
-double PressureTV(BackwardState& state, double theta, double chi) {
-    switch (RegionOfTV(state, theta, chi)) {
+double PressureOfEquationTV(int code, double theta, double chi) {
+    switch (code) {
         case 1:
             return LiquidPressure(theta, chi);
         case 2:
@@ -66,6 +66,18 @@ double PressureTV(BackwardState& state, double theta, double chi) {
             return SubRegion3(1, theta, chi);
         case 4:
             return SubRegion4(1, theta, chi);
+        default:
+            return kNaN;
+    }
+}
+
+double PressureTV(BackwardState& state, double theta, double chi) {
+    switch (const int code = RegionOfTV(state, theta, chi)) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            return PressureOfEquationTV(code, theta, chi);
         case 5:
         case 6:
         case 7:

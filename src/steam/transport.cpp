@@ -54,14 +54,50 @@ double Conductivity(double T, double v, double dp, double drho, double step_p, d
     return lambda0 * lambda1 + lambda2;
 }
 
+// The RegionOfTV code of the equation that describes a state of RegionOf
+// code `region`, and of a saturated liquid of SatRange code `range`.
+int EquationOfRegion(int region) {
+    switch (region) {
+        case kRegionLiquid: return 1;
+        case kRegionNearCritical21:
+        case kRegionVapour:
+        case kRegionNearCritical23: return 2;
+        case kRegionDense31:
+        case kRegionDense32: return 3;
+        case kRegionHot: return 4;
+        default: return 0;
+    }
+}
+int EquationOfSatLiquid(int range) { return range == 7 ? 1 : range == 6 ? 3 : 2; }
+constexpr int kEquationOfVapour = 2;
+
+// Does the upward step from theta to up at constant chi [reduced] reach a
+// state of another equation than `equation`, that of its base state? With
+// temperature the equations change at 613.15 K (sub-region 1 to 3) and at
+// 823.15 K (2 or 3 to 4), and they do not join exactly there: a difference
+// across one of them mixes two equations (Lambda(549.95, 90) came out 17 %
+// above its neighbours). Only a step across one of them is classified.
+bool StepLeavesEquation(double theta, double up, double chi, int equation) {
+    const bool across = (theta <= kTheta340 && up > kTheta340) || (theta <= kTheta550 && up > kTheta550);
+    if (!across) return false;
+    BackwardState state;
+    return RegionOfTV(state, up, chi) != equation;
+}
+
 // Pressure change [MPa] at constant chi [reduced] for a 0.1 K step from t
-// [deg C] at pressure p0 [MPa]: upward, or downward where the upward step
-// would pass 800 deg C (the top of the core); the sign is that of an upward
-// step either way.
-double PressureStepAtConstantVolume(double t, double chi, double p0) {
+// [deg C] at pressure p0 [MPa] of a state of the RegionOfTV equation
+// `equation`: upward; downward where the upward step would pass 800 deg C
+// (the top of the core), or reach another equation (then on the base state's
+// own equation, as HeatCapacityTP steps back where its step would leave the
+// region). The sign is that of an upward step either way.
+double PressureStepAtConstantVolume(double t, double chi, double p0, int equation) {
     const double up = ThetaFromCelsius(t + kTemperatureStep);
-    if (up <= kThetaMax) return MPaFromBeta(PressureTV(up, chi)) - p0;
-    return p0 - MPaFromBeta(PressureTV(ThetaFromCelsius(t - kTemperatureStep), chi));
+    const double down = ThetaFromCelsius(t - kTemperatureStep);
+    if (!(up <= kThetaMax)) return p0 - MPaFromBeta(PressureTV(down, chi));
+    if (StepLeavesEquation(ThetaFromCelsius(t), up, chi, equation)) {
+        return p0 - MPaFromBeta(PressureOfEquationTV(equation, down, chi));
+    }
+    return MPaFromBeta(PressureTV(up, chi)) - p0;
 }
 
 }  // namespace
@@ -91,10 +127,16 @@ double ViscosityTP(double t, double p) {
 }
 
 double ViscosityPH(double p, double h) {
-    const double t = CelsiusFromTheta(ReducedTemperaturePH(BetaFromMPa(p), h / kEnthalpyScale));
+    BackwardState state;
+    const double beta = BetaFromMPa(p);
+    const double t = CelsiusFromTheta(ReducedTemperaturePH(state, beta, h / kEnthalpyScale));
     const double x = QualityPH(p, h);
     if (x >= 0.0 && x <= 1.0) return ViscositySatLiquid(t) * (1.0 - x) + ViscositySatVapour(t) * x;
-    return ViscosityTP(t, p);
+    if (IsWetCode(state.codePH) || state.codePH == kCodeOutside) return ViscosityTP(t, p);
+    // The state of the solve, on the branch of its phase (ViscosityTP(t, p)
+    // wherever the forward selection agrees on the phase).
+    return ViscosityTV(t + kKelvinOffset,
+                       SolvedVolume(state.codePH, ThetaFromCelsius(t), beta) * kCriticalVolume);
 }
 
 double ConductivitySatLiquid(double t) {
@@ -102,7 +144,7 @@ double ConductivitySatLiquid(double t) {
     const double beta_s = SatPressure(theta);
     const double chi = SatLiquidVolume(theta, beta_s);
     const double p0 = MPaFromBeta(beta_s);
-    const double dp = PressureStepAtConstantVolume(t, chi, p0);
+    const double dp = PressureStepAtConstantVolume(t, chi, p0, EquationOfSatLiquid(SatRange(theta)));
     // The liquid is compressed by p0 + dp (inside the core: dp > 0 on the
     // saturation line, and p0 stays below 22.1 MPa).
     const double v = chi * kCriticalVolume;
@@ -118,7 +160,7 @@ double ConductivitySatVapour(double t) {
     const double beta_s = SatPressure(theta);
     const double chi = SatVapourVolume(theta, beta_s);
     const double p0 = MPaFromBeta(beta_s);
-    const double dp = PressureStepAtConstantVolume(t, chi, p0);
+    const double dp = PressureStepAtConstantVolume(t, chi, p0, kEquationOfVapour);
     // The vapour expands at p0 - dp. Next to 0.01 deg C that pressure lies below
     // the core's lowest one; the step is then taken upward along the vapour
     // branch (the volume root of the steam equation at p0 + dp next to the
@@ -138,9 +180,11 @@ double ConductivitySatVapour(double t) {
 
 double ConductivityTP(double t, double p) {
     const double theta = ThetaFromCelsius(t);
-    const double chi = ReducedVolume(theta, BetaFromMPa(p));
+    const double beta = BetaFromMPa(p);
+    const int region = RegionOf(theta, beta);
+    const double chi = RegionVolume(region, theta, beta);  // ReducedVolume(theta, beta)
     const double p0 = MPaFromBeta(PressureTV(theta, chi));
-    const double dp = PressureStepAtConstantVolume(t, chi, p0);
+    const double dp = PressureStepAtConstantVolume(t, chi, p0, EquationOfRegion(region));
     // Density step p + dp, or p - dp where p + dp would pass 100 MPa.
     double step = dp;
     if (!InsideCorePressure(p + step)) step = -dp;
@@ -178,8 +222,19 @@ double HeatCapacitySatLiquid(double t) {
     constexpr double kStep = 0.1;  // [K]
     const double theta = ThetaFromCelsius(t);
     const double beta_s = SatPressure(theta);
-    if (ThetaFromCelsius(t - kStep) >= kThetaMinAccepted) {
-        return (SatLiquidEnthalpy(t) - EnthalpyTP(t - kStep, MPaFromBeta(beta_s))) / kStep;
+    const double down = ThetaFromCelsius(t - kStep);
+    if (down >= kThetaMinAccepted) {
+        const double ps = MPaFromBeta(beta_s);
+        if (SatRange(theta) == 6 && down <= kTheta340) {
+            // Within 0.1 K above 613.15 K the saturated liquid is a state of
+            // sub-region 3 and the step's state compressed water of
+            // sub-region 1, and the two do not join exactly (the difference
+            // came out 16 % high): take the step on sub-region 3.
+            const double beta = BetaFromMPa(ps);
+            const double h = SubRegion3(3, down, RegionVolume(kRegionDense31, down, beta));
+            return (SatLiquidEnthalpy(t) - h * kEnthalpyScale) / kStep;
+        }
+        return (SatLiquidEnthalpy(t) - EnthalpyTP(t - kStep, ps)) / kStep;
     }
     // The backward step would pass below 0.01 deg C: step forward on the
     // liquid's equation into the (slightly superheated) liquid instead.

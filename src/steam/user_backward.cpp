@@ -1,6 +1,8 @@
 // User functions of water and steam at (p, h), (p, s) and (t, v).
 //
-// A negative h or s has no state in the core: the result is NaN with status 0.
+// A target below every state of the core at its pressure (below the value at
+// 0.01 deg C: any negative h, and a negative s at the lower pressures) has no
+// state: the result is NaN with status 0.
 #include "boilerkit/steam.h"
 #include "boilerkit/steam_backward.h"
 #include "host/args.h"

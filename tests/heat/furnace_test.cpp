@@ -107,6 +107,13 @@ TEST(BracketedSolve, FirstRootOnTheWalk) {
     EXPECT_TRUE(std::isnan(FirstRoot([](double) { return NAN; }, 0, 1)));
     // NaN samples start no bracket; the sign change after them still counts.
     EXPECT_NEAR(FirstRoot([](double t) { return t < 2 ? NAN : t - 7; }, 0, 10), 7, 1e-14);
+    // A residual that is NaN inside the bracket of the sign change (between
+    // two walk samples that are finite) has no root there to refine: NaN, not
+    // the edge of the gap the halving would close in on.
+    const double step = 10.0 / boilerkit::heat::kHeatMaxIterations;
+    const double a = 300 * step, b = 301 * step;
+    const auto gap = [a, b](double t) { return t <= a ? -1.0 : t >= b ? 1.0 : NAN; };
+    EXPECT_TRUE(std::isnan(FirstRoot(gap, 0, 10)));
 }
 
 }  // namespace

@@ -98,6 +98,39 @@ TEST(SpeciesTable, MatchesTheSourceDataWhenPresent) {
     EXPECT_EQ(rows, kSpeciesRows);
 }
 
+// Without the source data, a relation over every row: the two coefficient sets
+// of a species give the same cp, h and s (in units of R) where they meet, at
+// 1000 K for all but HCNO, HOCN and HNCO, whose sets meet at 1382, 1368 and
+// 1478 K (the common temperatures of their source data). The sets join to
+// about 1e-4 in cp/R, 0.02 K in h/R and 2e-5 in s/R, so a changed leading
+// digit of any coefficient that matters there shows.
+TEST(SpeciesTable, CoefficientSetsMeetAtTheirCommonTemperature) {
+    const auto cp = [](const double* a, double t) {
+        return a[0] + t * (a[1] + t * (a[2] + t * (a[3] + t * a[4])));
+    };
+    const auto h = [](const double* a, double t) {
+        return a[5] + t * (a[0] + t * (a[1] / 2 + t * (a[2] / 3 + t * (a[3] / 4 + t * a[4] / 5))));
+    };
+    const auto s = [](const double* a, double t) {
+        return a[0] * std::log(t) + a[6] + t * (a[1] + t * (a[2] / 2 + t * (a[3] / 3 + t * a[4] / 4)));
+    };
+    for (int i = 0; i < kSpeciesRows; ++i) {
+        const double t = i == 41 ? 1382.0 : i == 42 ? 1368.0 : i == 43 ? 1478.0 : 1000.0;
+        const double* high = kSpeciesTable[i] + kHighSet;
+        const double* low = kSpeciesTable[i] + kLowSet;
+        EXPECT_NEAR(cp(high, t), cp(low, t), 2e-4) << "species " << i;
+        EXPECT_NEAR(h(high, t), h(low, t), 0.05) << "species " << i;
+        EXPECT_NEAR(s(high, t), s(low, t), 5e-5) << "species " << i;
+    }
+    // The three exceptions do not meet at 1000 K (the switch stays there).
+    for (int i : {41, 42, 43}) {
+        EXPECT_GT(std::fabs(cp(kSpeciesTable[i] + kHighSet, 1000.0) -
+                            cp(kSpeciesTable[i] + kLowSet, 1000.0)),
+                  0.05)
+            << "species " << i;
+    }
+}
+
 // Values to the digits quoted for them: |value - quoted| within half a unit
 // of the last quoted digit.
 struct Example {

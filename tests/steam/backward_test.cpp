@@ -201,12 +201,7 @@ TEST(BackwardRoundTrip, TemperatureFromEnthalpyAndEntropy) {
     for (const RoundTrip& s : SinglePhaseStates()) {
         SCOPED_TRACE(::testing::Message() << "t=" << s.t << " p=" << s.p);
         EXPECT_NEAR(Value("t_ph", {s.p, H(s.t, s.p)}), s.t, kTemperatureTolerance);
-        // At 0.01 deg C and low pressure s_tp is a few millionths below zero,
-        // and a negative entropy has no state.
-        const double entropy = S(s.t, s.p);
-        if (entropy >= 0) {
-            EXPECT_NEAR(Value("t_ps", {s.p, entropy}), s.t, kTemperatureTolerance);
-        }
+        EXPECT_NEAR(Value("t_ps", {s.p, S(s.t, s.p)}), s.t, kTemperatureTolerance);
     }
 }
 
@@ -303,6 +298,71 @@ TEST(BackwardWet, FractionAndVolumeBetweenTheSaturatedStates) {
             EXPECT_GT(v, std::fmin(v1, v2) * 0.98);
             EXPECT_LT(v, std::fmax(v1, v2) * 1.02);
         }
+    }
+}
+
+TEST(BackwardWet, EntropyAndEnthalpyAreLinearInTheDrynessFraction) {
+    // s_ph = s' + x (s'' - s') and h_ps = h' + x (h'' - h'), with the
+    // saturated values and x of the (t, p) side: each pressure band's wet
+    // branch interpolates between its own saturated-liquid equation (sub-region
+    // 1, 3 or 2) and the vapour. Up to 21.5 MPa the classification's saturated
+    // values are those of the saturation functions to the solvers' precision;
+    // at 22 MPa they differ by up to 16 kJ/kg (the two saturation fits), so the
+    // relation holds there to 1 %.
+    for (double p : {0.001, 0.1, 1.0, 5.0, 14.0, 15.0, 18.0, 20.0, 21.0, 21.5, 22.0}) {
+        const double ts = Value("tSat", {p});
+        const double h1 = Value("h1Sat", {ts}), h2 = Value("h2Sat", {ts});
+        const double s1 = Value("s1Sat", {ts}), s2 = Value("s2Sat", {ts});
+        const double tolerance = p < 21.9 ? 1e-4 : 1e-2;  // relative
+        // (At 22 MPa the classification's saturated liquid lies 19 kJ/kg above
+        // h1Sat: a fraction of 0.1 there is still water.)
+        for (double q : {0.25, 0.5, 0.9}) {
+            SCOPED_TRACE(::testing::Message() << "p=" << p << " q=" << q);
+            const double h = h1 + q * (h2 - h1), s = s1 + q * (s2 - s1);
+            const double xh = Value("x_ph", {p, h}), xs = Value("x_ps", {p, s});
+            const double s_h = s1 + xh * (s2 - s1), h_s = h1 + xs * (h2 - h1);
+            EXPECT_NEAR(Value("s_ph", {p, h}), s_h, tolerance * s_h);
+            EXPECT_NEAR(Value("h_ps", {p, s}), h_s, tolerance * h_s);
+            EXPECT_EQ(Value("t_ph", {p, h}), ts);
+            EXPECT_EQ(Value("t_ps", {p, s}), ts);
+        }
+    }
+}
+
+// ---- Cold compressed water with a negative entropy -------------------------
+
+TEST(BackwardNegativeEntropy, ColdWaterStatesSolveOnTheLiquidEquation) {
+    // s_tp at 0.01 deg C is negative from about 49 MPa up, and stays negative
+    // up to 0.48 deg C at 100 MPa. Each such state solves back to itself.
+    int states = 0;
+    for (double p = 45.0; p <= 100.0; p += 2.5) {
+        for (double t = 0.01; t <= 0.8; t += 0.02) {
+            const double s = S(t, p);
+            if (!(s < 0.0)) continue;
+            ++states;
+            SCOPED_TRACE(::testing::Message() << "t=" << t << " p=" << p << " s=" << s);
+            const double t_s = Value("t_ps", {p, s});
+            EXPECT_NEAR(t_s, t, 0.01);
+            EXPECT_NEAR(Value("h_ps", {p, s}), H(t_s, p), 1e-9 * H(t_s, p));
+            EXPECT_NEAR(Value("v_ps", {p, s}), V(t_s, p), 1e-12);
+            EXPECT_NEAR(H(t_s, p), H(t, p), 0.05);
+        }
+    }
+    EXPECT_GT(states, 200);
+    // The state named with the fault: NaN with status 0 before.
+    EXPECT_NEAR(Value("t_ps", {100, -0.0065}), 0.0136, 0.0005);
+    EXPECT_NEAR(Value("h_ps", {100, -0.0065}), 95.95, 0.01);
+    EXPECT_NEAR(Value("v_ps", {100, -0.0065}), 0.000956, 5e-7);
+    // s = 0 at 100 MPa lies near 0.48 deg C (it used to come out 0.01).
+    EXPECT_NEAR(Value("t_ps", {100, 0}), SolveForward(false, 100, 0), 0.03);
+    // The coldest state at each pressure, and below it no state.
+    for (double p : {0.0006112, 1.0, 49.0, 50.0, 80.0, 100.0}) {
+        SCOPED_TRACE(p);
+        const double s001 = S(0.01, p);
+        EXPECT_NEAR(Value("t_ps", {p, s001}), 0.01, 0.002);
+        const auto below = CallScalars("t_ps", {p, s001 - 1e-4});
+        EXPECT_EQ(below.status, 0);
+        EXPECT_TRUE(std::isnan(below.real));
     }
 }
 

@@ -148,4 +148,51 @@ TEST(TransportSweep, FinitePositiveOverTheAcceptedRange) {
     }
 }
 
+// The finite differences of the conductivity and the saturated-liquid heat
+// capacity within 0.1 K of 340 deg C (sub-region 1 / 3) and 550 deg C (2 or 3 /
+// 4) are taken on the equation of their base state: the value continues the
+// trend of its own side of the boundary. Before, the step reached the other
+// equation: Lambda(549.95, 90) was 17 % and Lambda(339.95, 30) 5 % above
+// their neighbours, Cp1Sat(340.05) 16 % and Lambda1Sat(339.95) 5 %.
+// |f(t) - line through f(a), f(b)| within rel of the line, for t in the window.
+void ExpectOnTheLine(const char* name, const std::vector<double>& more, double a, double b,
+                     const std::vector<double>& window, double rel) {
+    auto f = [&](double t) {
+        std::vector<double> args{t};
+        args.insert(args.end(), more.begin(), more.end());
+        return Value(name, args);
+    };
+    const double fa = f(a), fb = f(b);
+    for (double t : window) {
+        const double line = fa + (fb - fa) * (t - a) / (b - a);
+        EXPECT_NEAR(f(t), line, rel * std::fabs(line)) << name << " at " << t;
+    }
+}
+
+std::vector<double> Window(double from, double to) {  // 0.01 K apart, both ends
+    std::vector<double> ts;
+    for (int i = 0; from + 0.01 * i <= to + 1e-9; ++i) ts.push_back(from + 0.01 * i);
+    return ts;
+}
+
+TEST(TransportMended, StepsNextTo340And550StayOnTheirEquation) {
+    for (double p : {10.0, 15.0, 20.0, 30.0, 60.0, 90.0, 100.0}) {
+        SCOPED_TRACE(p);
+        ExpectOnTheLine("Lambda", {p}, 339.7, 339.8, Window(339.9, 340.0), 2e-4);
+    }
+    for (double p : {1.0, 10.0, 30.0, 60.0, 90.0, 91.0, 100.0}) {
+        SCOPED_TRACE(p);
+        ExpectOnTheLine("Lambda", {p}, 549.7, 549.8, Window(549.9, 550.0), 2e-4);
+    }
+    ExpectOnTheLine("Lambda1Sat", {}, 339.7, 339.8, Window(339.9, 340.0), 2e-4);
+    // From above 340 deg C; the saturated-liquid volume of sub-region 3 is
+    // solved to 1e-4 relative, which moves this difference by up to 0.7 %.
+    ExpectOnTheLine("Cp1Sat", {}, 340.3, 340.2, Window(340.01, 340.1), 0.01);
+    // The states named with the fault.
+    EXPECT_NEAR(Value("Lambda", {549.95, 90}), 0.2938, 0.0002);
+    EXPECT_NEAR(Value("Lambda", {339.95, 30}), 0.5164, 0.0002);
+    EXPECT_NEAR(Value("Cp1Sat", {340.05}), 8.21, 0.01);
+    EXPECT_NEAR(Value("Lambda1Sat", {339.95}), 0.4686, 0.0002);
+}
+
 }  // namespace
