@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 ensure_packages "${PYTHON_PACKAGES[@]}"  # Python module
+ensure_i386_architecture                  # 32-bit Wine for the i686 DLL
+ensure_packages "${WINE32_PACKAGES[@]}"
 jobs=$(nproc)
 # A CI runner may give a user with no home; matplotlib (and Wine) need one.
 if [ -z "${HOME:-}" ] || [ ! -d "$HOME" ] || [ ! -w "$HOME" ]; then
@@ -25,7 +27,8 @@ done
 for preset in release asan; do
     echo "=== $preset: build"
     if [ "$preset" = release ]; then
-        cmake --preset "$preset" -DBOILERKIT_WINDOWS_BUILD="$PWD/build/mingw64" >/dev/null
+        cmake --preset "$preset" -DBOILERKIT_WINDOWS_BUILD="$PWD/build/mingw64" \
+              -DBOILERKIT_WINDOWS_BUILD32="$PWD/build/mingw32" >/dev/null
     else
         cmake --preset "$preset" >/dev/null
     fi
