@@ -38,7 +38,7 @@ std::vector<Case> LoadCases() {
         const auto first = line.find_first_not_of(" \t\r");
         if (first != std::string::npos && line[first] != '#') texts.push_back(line);
     }
-    for (std::string& b : BoundCalls()) texts.push_back(std::move(b));
+    for (BoundCall& b : BoundCalls()) texts.push_back(std::move(b.text));
     std::vector<Case> cases;
     for (const std::string& t : texts) {
         boilerkit::cli::ParsedCall call;

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (what == "--bound-calls") {
-        for (const std::string& c : BoundCalls()) std::printf("%s\n", c.c_str());
+        for (const BoundCall& c : BoundCalls()) std::printf("%s\n", c.text.c_str());
         return 0;
     }
     const FpEnvironment* env = FindFpEnvironment(what);
