@@ -2,7 +2,8 @@
 // user function called through its entry, against the same function called
 // bare, with the caller in the default environment and in a foreign one (SSE
 // rounding up, x87 single precision), where the guard has to switch and
-// switch back.
+// switch back; and a function that raises an x87 flag, whose flags the guard
+// has to put back.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,6 +19,13 @@ host::Status Echo(host::HostScalar* result, const host::HostScalar* x) {
     return host::WriteScalar(result, host::ReadScalar(x) * 1.5);
 }
 
+// The same on the x87 unit, as the Windows runtimes' pow, exp and log compute:
+// an inexact x87 division raises the x87 precision flag.
+host::Status EchoX87(host::HostScalar* result, const host::HostScalar* x) {
+    volatile long double third = static_cast<long double>(host::ReadScalar(x)) / 3.0L;
+    return host::WriteScalar(result, static_cast<double>(third));
+}
+
 using EntryFn = host::Status (*)(void*, const void*);
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -28,13 +36,15 @@ struct CallerEnvironment {
 constexpr CallerEnvironment kDefault{0x1F80, 0x037F};
 constexpr CallerEnvironment kForeign{0x5F80, 0x007F};  // SSE rounding up, x87 24-bit
 
+// The environment, with no flag raised.
 void Load(const CallerEnvironment& e) {
+    __asm__ __volatile__("fnclex");
     __asm__ __volatile__("ldmxcsr %0" : : "m"(e.mxcsr));
     __asm__ __volatile__("fldcw %0" : : "m"(e.x87_control));
 }
 #endif
 
-template <bool kThroughEntry>
+template <auto kFunction, bool kThroughEntry>
 void RunEcho(benchmark::State& state) {
 #if defined(__x86_64__) || defined(__i386__)
     std::uint32_t saved_mxcsr;
@@ -45,8 +55,8 @@ void RunEcho(benchmark::State& state) {
 #endif
     // Through a pointer the optimiser cannot see through, as the host calls.
     EntryFn volatile fn = kThroughEntry
-                              ? &host::EntryOf<&Echo>::Call
-                              : reinterpret_cast<EntryFn>(&Echo);
+                              ? &host::EntryOf<kFunction>::Call
+                              : reinterpret_cast<EntryFn>(kFunction);
     host::HostScalar x{2.0, 0.0};
     host::HostScalar r{0.0, 0.0};
     for (auto _ : state) {
@@ -60,7 +70,9 @@ void RunEcho(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "caller: SSE up, x87 single" : "caller: defaults");
 }
 
-BENCHMARK(RunEcho<false>)->Name("BM_FpGuard_Bare")->Arg(0)->Arg(1);
-BENCHMARK(RunEcho<true>)->Name("BM_FpGuard_Entry")->Arg(0)->Arg(1);
+BENCHMARK(RunEcho<&Echo, false>)->Name("BM_FpGuard_Bare")->Arg(0)->Arg(1);
+BENCHMARK(RunEcho<&Echo, true>)->Name("BM_FpGuard_Entry")->Arg(0)->Arg(1);
+BENCHMARK(RunEcho<&EchoX87, false>)->Name("BM_FpGuard_X87_Bare")->Arg(0)->Arg(1);
+BENCHMARK(RunEcho<&EchoX87, true>)->Name("BM_FpGuard_X87_Entry")->Arg(0)->Arg(1);
 
 }  // namespace

@@ -19,13 +19,14 @@
 // On x86 the full environment (fegetenv / fesetenv) costs more than a whole
 // property evaluation, so the guard reads the SSE control and status register
 // and the x87 control and status words, loads the working MXCSR and puts the
-// caller's back (loading it costs less than reading it again to compare), writes
-// the x87 control word only where it differs from the working one, and falls
-// back to the full x87 environment only when the caller unmasked x87
-// exceptions or the x87 status flags changed during the call. The x87 unit
-// matters even where doubles are computed in SSE registers: the 32-bit C
+// caller's back (loading it costs less than reading it again to compare),
+// writes the x87 control word only where it differs from the working one, and
+// falls back to the full x87 environment only when the caller unmasked x87
+// exceptions, or when x87 flags were raised during the call while the caller
+// had flags of its own (with none, clearing the flags restores them). The x87
+// unit matters even where doubles are computed in SSE registers: the 32-bit C
 // runtime returns doubles on it and the Windows runtimes compute pow, exp and
-// log with it.
+// log with it. bench/fp_guard_bench.cpp measures each path.
 #pragma once
 
 #include <cfenv>
@@ -60,19 +61,24 @@ public:
         if (x87_saved_) {
             __asm__ __volatile__("fldenv %0" : : "m"(x87_env_));
         } else {
+            if ((control_ & kX87ControlBits) != kWorkingX87) {
+                __asm__ __volatile__("fldcw %0" : : "m"(control_));
+            }
             std::uint16_t status;
             __asm__ __volatile__("fnstsw %0" : "=m"(status));
             if ((status ^ x87_status_) & kX87Flags) {
-                // x87 flags raised while masked: put the caller's flags and
-                // control word back.
-                X87Env env;
-                __asm__ __volatile__("fnstenv %0" : "=m"(env));
-                env.control = control_;
-                env.status = static_cast<std::uint16_t>((env.status & ~kX87Flags) |
-                                                        (x87_status_ & kX87Flags));
-                __asm__ __volatile__("fldenv %0" : : "m"(env));
-            } else if ((control_ & kX87ControlBits) != kWorkingX87) {
-                __asm__ __volatile__("fldcw %0" : : "m"(control_));
+                if ((x87_status_ & kX87Clear) == 0) {
+                    // x87 flags raised while masked, where the caller had none
+                    // (the usual case): clearing them puts its status back.
+                    __asm__ __volatile__("fnclex");
+                } else {
+                    // Put the caller's flags back into its status word.
+                    X87Env env;
+                    __asm__ __volatile__("fnstenv %0" : "=m"(env));
+                    env.status = static_cast<std::uint16_t>((env.status & ~kX87Flags) |
+                                                            (x87_status_ & kX87Flags));
+                    __asm__ __volatile__("fldenv %0" : : "m"(env));
+                }
             }
         }
         __asm__ __volatile__("ldmxcsr %0" : : "m"(mxcsr_));
@@ -93,8 +99,7 @@ private:
 
     // MXCSR: flags IE DE ZE OE UE PE (bits 0-5), DAZ (6), masks (7-12),
     // rounding (13-14), flush-to-zero (15). The working value: every exception
-    // masked, round to nearest, neither DAZ nor FTZ.
-    static constexpr std::uint32_t kMxcsrFlags = 0x003F;
+    // masked, round to nearest, neither DAZ nor FTZ, no flag raised.
     static constexpr std::uint32_t kWorkingMxcsr = 0x1F80;
     // x87 control word: masks (bits 0-5), precision (8-9), rounding (10-11).
     // The working value: every exception masked, 64-bit precision (11), round
@@ -103,6 +108,7 @@ private:
     static constexpr std::uint16_t kX87ControlBits = 0x0F3F;
     static constexpr std::uint16_t kWorkingX87 = 0x033F;
     static constexpr std::uint16_t kX87Flags = 0x00BF;  // flags and summary of the status word
+    static constexpr std::uint16_t kX87Clear = 0x00FF;  // what fnclex clears (the stack fault too)
     std::uint32_t mxcsr_;
     std::uint16_t control_;
     std::uint16_t x87_status_;
