@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # One Windows build (x86_64 or i686, told by its DLL) against the native build:
 # the plug-in exports nothing and depends only on mcaduser.dll and system DLLs,
-# every file carries its version resource, and under Wine the tool computes
-# what the native tool computes (statuses and texts identical, numbers within
-# 1e-12 relative), with floating-point exceptions unmasked too, and so does a
-# test host that calls from every foreign floating-point environment.
+# every file carries its version resource, the i686 build computes in SSE2,
+# and under Wine the tool computes what the native tool computes (statuses and
+# texts identical, numbers within 1e-12 relative), with floating-point
+# exceptions unmasked too, and so does a test host that calls from every
+# foreign floating-point environment.
 # Usage: wine_test.sh NATIVE_TOOL NATIVE_FPENV_HOST WINDOWS_BUILD_DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -44,11 +45,26 @@ entry=$("$objdump" -p "$win/bin/boilerkit.dll" | awk '/AddressOfEntryPoint/ { pr
 [[ "$entry" =~ ^0*[1-9a-fA-F][0-9a-fA-F]*$ ]] || { echo "FAIL boilerkit.dll has no entry point"; fail=1; }
 for f in boilerkit.dll mcaduser.dll boilerkit.exe; do
     rc=$("$arch-w64-mingw32-windres" -i "$win/bin/$f" -O rc 2>/dev/null)
+    missing=""
     for want in "\"ProductName\", \"boilerkit\"" "\"FileVersion\", \"$version\"" \
                 "\"ProductVersion\", \"$version\"" "\"OriginalFilename\", \"$f\"" "\"FileDescription\", \""; do
-        grep -qF "VALUE $want" <<< "$rc" || { echo "FAIL $f: version resource lacks $want"; fail=1; }
+        grep -qF "VALUE $want" <<< "$rc" || missing="$missing [$want]"
     done
+    [ -z "$missing" ] || { echo "FAIL $f: the version resource lacks$missing"; fail=1; }
 done
+
+# Our own code computes in SSE2 registers in the i686 build too: no function
+# of ours (boilerkit::, standin::) holds an x87 arithmetic instruction; only
+# the C runtime's functions do.
+if [ "$arch" = i686 ]; then
+    for f in boilerkit.dll mcaduser.dll boilerkit.exe; do
+        x87=$("$objdump" -d --no-show-raw-insn "$win/bin/$f" |
+              awk '/^[0-9a-f]+ <.*>:$/ { fn = $2 }
+                   /\tf(i?add|i?sub|i?mul|i?div|sqrt|u?comi?p?)/ && fn ~ /^<__ZN(9boilerkit|7standin)/ { print fn }' |
+              sort -u)
+        [ -z "$x87" ] || { echo "FAIL $f: x87 arithmetic in $(echo "$x87" | wc -l) functions, e.g. $(echo "$x87" | head -2 | tr '\n' ' ')"; fail=1; }
+    done
+fi
 
 # 2. Wine.
 if [ ! -x "$loader" ]; then
