@@ -20,6 +20,20 @@ BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
 # The Windows DLLs: cross compilers, and Wine to run them.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64 wine64)
 
+# 32-bit Wine for the i686 DLL (packages of Debian's i386 architecture, which
+# ensure_i386_architecture adds first), and the i686 binutils.
+WINE32_PACKAGES=(wine32:i386 binutils-mingw-w64-i686)
+
+# Adds Debian's i386 architecture if it is not there yet; the next
+# ensure_packages then updates the package lists, since wine32:i386 is missing.
+ensure_i386_architecture() {
+    dpkg --print-foreign-architectures | grep -qx i386 && return 0
+    echo "adding the i386 architecture"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo dpkg --add-architecture i386
+}
+
 # What the Python module, its tests and its benchmark need (Debian's python3).
 PYTHON_PACKAGES=(python3-dev python3-numpy python3-pytest python3-matplotlib python3-setuptools
                  python3-pip python3-venv pybind11-dev python3-pybind11 python3-iapws

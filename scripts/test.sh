@@ -10,6 +10,8 @@ ensure_packages "${PYTHON_PACKAGES[@]}"  # Python module
 ensure_packages "${PACKAGING_PACKAGES[@]}"  # Debian package, zips, their tests
 ensure_packages "${DOCS_PACKAGES[@]}"    # docs/reference generator test
 ensure_packages "${CALC_PACKAGES[@]}"  # Calc extension
+ensure_i386_architecture                  # 32-bit Wine for the i686 DLL
+ensure_packages "${WINE32_PACKAGES[@]}"
 jobs=$(nproc)
 # A CI runner may give a user with no home; matplotlib (and Wine) need one.
 if [ -z "${HOME:-}" ] || [ ! -d "$HOME" ] || [ ! -w "$HOME" ]; then
@@ -28,7 +30,8 @@ done
 for preset in release asan; do
     echo "=== $preset: build"
     if [ "$preset" = release ]; then
-        cmake --preset "$preset" -DBOILERKIT_WINDOWS_BUILD="$PWD/build/mingw64" >/dev/null
+        cmake --preset "$preset" -DBOILERKIT_WINDOWS_BUILD="$PWD/build/mingw64" \
+              -DBOILERKIT_WINDOWS_BUILD32="$PWD/build/mingw32" >/dev/null
     else
         cmake --preset "$preset" >/dev/null
     fi

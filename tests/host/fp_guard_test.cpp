@@ -2,6 +2,7 @@
 // environment, and hand that environment back unchanged.
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -24,8 +25,10 @@ Status MakeSpecials(HostScalar* result, const HostScalar* x) {
     const double inf = v / zero;
     const double over = huge * (v + 1.0);
     // The same on the x87 unit, where the 32-bit build computes doubles.
+    // (Kept in a volatile: the sum is NaN anyway, and an unused division
+    // would be dropped.)
     volatile long double lzero = 0.0L;
-    const long double lnan = lzero / lzero;
+    volatile long double lnan = lzero / lzero;
     return host::WriteScalar(result, nan + inf + over + static_cast<double>(lnan));
 }
 
@@ -46,6 +49,20 @@ TEST(FloatingPointGuard, MaskedCallerKeepsItsFlags) {
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT);
     EXPECT_EQ(fegetexcept(), 0);
     std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// A caller with no flag raised gets none back, x87 flags included (the
+// function raises them on the x87 unit too).
+TEST(FloatingPointGuard, CallerWithoutFlagsGetsNone) {
+    using Entry = boilerkit::host::EntryOf<&boilerkit::user::MakeSpecials>;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    boilerkit::host::HostScalar arg{2.0, 0.0};
+    boilerkit::host::HostScalar result{0.0, 0.0};
+    EXPECT_EQ(Entry::Call(&result, &arg), 0);
+    std::uint16_t x87_status = 0;
+    __asm__ __volatile__("fnstsw %0" : "=m"(x87_status));
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    EXPECT_EQ(x87_status & 0x00FF, 0);
 }
 
 TEST(FloatingPointGuard, NoTrapAndTheCallersEnvironmentComesBack) {

@@ -1,36 +1,83 @@
 #!/usr/bin/env bash
-# The Windows build: the DLLs depend on nothing but mcaduser.dll and system
-# DLLs, and under Wine the x86_64 tool loads the plug-in and computes what the
-# native tool computes, also with floating-point exceptions unmasked.
-# Usage: wine_test.sh NATIVE_TOOL WINDOWS_BUILD_DIR
+# One Windows build (x86_64 or i686, told by its DLL) against the native build:
+# the plug-in exports nothing and depends only on mcaduser.dll and system DLLs,
+# every file carries its version resource, the i686 build computes in SSE2,
+# and under Wine the tool computes what the native tool computes (statuses and
+# texts identical, numbers within 1e-12 relative), with floating-point
+# exceptions unmasked too, and so does a test host that calls from every
+# foreign floating-point environment.
+# Usage: wine_test.sh NATIVE_TOOL NATIVE_FPENV_HOST WINDOWS_BUILD_DIR
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 native="$1"
-win="$2"
-calls="$here/calls.txt"
+native_fpenv="$2"
+win="$3"
 fail=0
 
-# 1. Import tables.
+# The architecture of the build, and the binutils and Wine loader for it.
+format=$(x86_64-w64-mingw32-objdump -f "$win/bin/boilerkit.dll" 2>/dev/null | awk '/file format/ { print $NF }')
+case "$format" in
+    pei-x86-64) arch=x86_64; loader=/usr/lib/wine/wine64 ;;
+    pei-i386) arch=i686; loader=/usr/lib/wine/wine ;;
+    *) echo "FAIL $win/bin/boilerkit.dll: not a Windows DLL (${format:-unreadable})"; exit 1 ;;
+esac
+objdump="$arch-w64-mingw32-objdump"
+command -v "$objdump" >/dev/null || { echo "FAIL $objdump is not installed"; exit 1; }
+version=$("$native" --version | awk '{ print $2 }')
+
+# 1. Import and export tables, version resources.
 allowed='^(kernel32|msvcrt|user32|advapi32|ntdll|mcaduser)\.dll$'
-for f in boilerkit.dll mcaduser.dll boilerkit.exe; do
-    deps=$(x86_64-w64-mingw32-objdump -p "$win/bin/$f" | awk '/DLL Name:/ { print tolower($3) }')
+for f in boilerkit.dll mcaduser.dll boilerkit.exe boilerkit_fpenv_host.exe; do
+    deps=$("$objdump" -p "$win/bin/$f" | awk '/DLL Name:/ { print tolower($3) }')
     [ -n "$deps" ] || { echo "FAIL $f: no import table read"; fail=1; }
     for d in $deps; do
         [[ "$d" =~ $allowed ]] || { echo "FAIL $f depends on $d"; fail=1; }
     done
 done
-x86_64-w64-mingw32-objdump -p "$win/bin/boilerkit.dll" | grep -q 'DLL Name: mcaduser.dll' \
+"$objdump" -p "$win/bin/boilerkit.dll" | grep -q 'DLL Name: mcaduser.dll' \
     || { echo "FAIL boilerkit.dll does not import mcaduser.dll"; fail=1; }
+# The host only loads the DLL, whose entry registers every function: nothing
+# is exported (no C++ core, libstdc++ or libgcc symbol).
+exports=$("$objdump" -p "$win/bin/boilerkit.dll" |
+          awk '/\[Ordinal\/Name Pointer\] Table/ { on = 1; next } on && /^$/ { on = 0 } on { print $NF }')
+[ -z "$exports" ] || { echo "FAIL boilerkit.dll exports $(echo "$exports" | wc -l) symbols, e.g. $(echo "$exports" | head -3 | tr '\n' ' ')"; fail=1; }
+entry=$("$objdump" -p "$win/bin/boilerkit.dll" | awk '/AddressOfEntryPoint/ { print $2 }')
+[[ "$entry" =~ ^0*[1-9a-fA-F][0-9a-fA-F]*$ ]] || { echo "FAIL boilerkit.dll has no entry point"; fail=1; }
+for f in boilerkit.dll mcaduser.dll boilerkit.exe; do
+    rc=$("$arch-w64-mingw32-windres" -i "$win/bin/$f" -O rc 2>/dev/null)
+    missing=""
+    for want in "\"ProductName\", \"boilerkit\"" "\"FileVersion\", \"$version\"" \
+                "\"ProductVersion\", \"$version\"" "\"OriginalFilename\", \"$f\"" "\"FileDescription\", \""; do
+        grep -qF "VALUE $want" <<< "$rc" || missing="$missing [$want]"
+    done
+    [ -z "$missing" ] || { echo "FAIL $f: the version resource lacks$missing"; fail=1; }
+done
+
+# Our own code computes in SSE2 registers in the i686 build too: no function
+# of ours (boilerkit::, standin::) holds an x87 arithmetic instruction; only
+# the C runtime's functions do.
+if [ "$arch" = i686 ]; then
+    for f in boilerkit.dll mcaduser.dll boilerkit.exe; do
+        x87=$("$objdump" -d --no-show-raw-insn "$win/bin/$f" |
+              awk '/^[0-9a-f]+ <.*>:$/ { fn = $2 }
+                   /\tf(i?add|i?sub|i?mul|i?div|sqrt|u?comi?p?)/ && fn ~ /^<__ZN(9boilerkit|7standin)/ { print fn }' |
+              sort -u)
+        [ -z "$x87" ] || { echo "FAIL $f: x87 arithmetic in $(echo "$x87" | wc -l) functions, e.g. $(echo "$x87" | head -2 | tr '\n' ' ')"; fail=1; }
+    done
+fi
 
 # 2. Wine.
-wine=$(command -v wine64 || true)
-[ -n "$wine" ] || [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64
-[ -n "$wine" ] || wine=$(command -v wine || true)
-if [ -z "$wine" ]; then
-    echo "FAIL Wine is not installed: the Windows build cannot be run here"
+if [ ! -x "$loader" ]; then
+    if [ "$arch" = i686 ]; then
+        echo "FAIL 32-bit Wine is not installed ($loader; Debian: the i386 architecture and wine32:i386):" \
+             "the i686 build was not run"
+    else
+        echo "FAIL Wine is not installed ($loader): the x86_64 build was not run"
+    fi
     exit 1
 fi
-wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
+wine="$loader"
+wineserver=/usr/lib/wine/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver || echo true)
 # A fresh prefix and a home of its own in one temporary folder: Wine reads its
 # user's home at start and crashes where there is none (a CI user with no HOME
@@ -69,15 +116,18 @@ if [[ "$probe" != boilerkit* ]]; then
     builtin=$(timeout 300 "$wine" cmd /c echo wine-runs 2>>"$winelog" | tr -d '\r') || true
     report_wine
     if [ "$builtin" != wine-runs ]; then
-        echo "FAIL Wine cannot run Windows programs on this machine, not even its own cmd:" \
-             "the Windows build was not run"
+        echo "FAIL Wine ($arch) cannot run Windows programs on this machine, not even its own cmd:" \
+             "the $arch build was not run"
         exit 1
     fi
-    echo "FAIL Wine runs its own programs but not boilerkit.exe (got: ${probe:-nothing})"
+    echo "FAIL Wine ($arch) runs its own programs but not boilerkit.exe (got: ${probe:-nothing})"
     exit 1
 fi
 
-tmp=$(mktemp -d)
+tmp="$scratch/out"
+mkdir -p "$tmp"
+calls="$tmp/calls.txt"
+{ cat "$here/calls.txt"; "$native_fpenv" --bound-calls; } > "$calls"
 "$native" eval - < "$calls" > "$tmp/native.out" 2> "$tmp/native.err"; native_rc=$?
 "$wine" "$win/bin/boilerkit.exe" eval - < "$calls" > "$tmp/wine.out" 2> "$tmp/wine.err"; wine_rc=$?
 "$wine" "$win/bin/boilerkit.exe" --fp-traps eval - < "$calls" > "$tmp/traps.out" 2> /dev/null; traps_rc=$?
@@ -90,8 +140,20 @@ cmp -s "$tmp/wine.out" "$tmp/traps.out" || { echo "FAIL output with fp traps dif
 "$native" list > "$tmp/native.list"
 cmp -s "$tmp/native.list" "$tmp/wine.list" || { echo "FAIL list differs"; fail=1; }
 "$wine" "$win/bin/boilerkit.exe" demo > /dev/null 2>&1 || { echo "FAIL demo under wine"; fail=1; }
-lines=$(wc -l < "$tmp/native.out")
-rm -rf "$tmp"
 
-[ "$fail" -eq 0 ] && echo "windows: $lines calls agree between the native tool and boilerkit.exe under Wine"
+# 3. Every foreign floating-point environment of a caller: the results of the
+# default environment, and the caller's environment unchanged after each call.
+environments=$("$native_fpenv" --environments)
+[ -n "$environments" ] || { echo "FAIL no environments from $native_fpenv"; fail=1; }
+for env in $environments; do
+    "$wine" "$win/bin/boilerkit_fpenv_host.exe" "$env" < "$calls" > "$tmp/env.out" 2> "$tmp/env.err"
+    rc=$?
+    [ "$rc" -eq 0 ] || { echo "FAIL $env: the test host exited with $rc:"; head -5 "$tmp/env.err"; fail=1; }
+    awk -f "$here/compare_outputs.awk" "$tmp/native.out" "$tmp/env.out" > "$tmp/env.diff" \
+        || { echo "FAIL $env: $(grep -c differs "$tmp/env.diff") lines differ from native:"; head -12 "$tmp/env.diff"; fail=1; }
+done
+
+lines=$(wc -l < "$tmp/native.out")
+[ "$fail" -eq 0 ] && echo "windows $arch: $lines calls agree between the native tool and boilerkit.exe under Wine," \
+    "and the test host in $(echo $environments | wc -w) environments"
 exit "$fail"
