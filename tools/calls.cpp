@@ -315,7 +315,7 @@ private:
 // the nodes in index order are the order of evaluation, left to right and
 // innermost first: one pass without recursion (a chain of a thousand sums is
 // as deep as one), and the first call that returns an error status ends it.
-Evaluation Run(const std::vector<Node>& nodes) {
+Evaluation Run(const std::vector<Node>& nodes, const CallMaker& make_call) {
     struct Slot {
         double real = 0.0;
         std::vector<double> row;
@@ -355,7 +355,8 @@ Evaluation Run(const std::vector<Node>& nodes) {
                                        ? standin::Value::Row(std::move(slots[child].row))
                                        : standin::Value::Scalar(slots[child].real));
                 }
-                const standin::Result r = standin::Call(*node.f, args);
+                const standin::Result r =
+                    make_call ? make_call(*node.f, args) : standin::Call(*node.f, args);
                 Evaluation e;
                 e.function = node.f->name;
                 if (r.call != standin::Result::Call::kMade) {  // the parser checked: not expected
@@ -383,7 +384,7 @@ Evaluation Run(const std::vector<Node>& nodes) {
 
 }  // namespace
 
-Evaluation Evaluate(std::string_view text) {
+Evaluation Evaluate(std::string_view text, const CallMaker& make_call) {
     Evaluation e;
     if (text.size() > kMaxTextLength) {
         e.error = "text longer than " + std::to_string(kMaxTextLength) + " bytes";
@@ -394,7 +395,7 @@ Evaluation Evaluate(std::string_view text) {
         e.error = parser.error();
         return e;
     }
-    return Run(parser.nodes());
+    return Run(parser.nodes(), make_call);
 }
 
 std::string EchoText(std::string_view text, std::size_t limit) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,12 @@ struct Evaluation {
 // takes scalars only; a call with a vector result may be a vector argument.
 // Every argument is checked (function known, count, kinds) before any call is
 // made.
-Evaluation Evaluate(std::string_view text);
+//
+// `make_call` makes each call (default: standin::Call); a test host passes one
+// that calls from another floating-point environment.
+using CallMaker = std::function<standin::Result(const standin::FunctionDescriptor&,
+                                                const std::vector<standin::Value>&)>;
+Evaluation Evaluate(std::string_view text, const CallMaker& make_call = {});
 
 // A text for a message: at most `limit` bytes of it, with every byte outside
 // printable ASCII (and the backslash) written as \xHH, and a note of the full

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/bound_calls.h"
+#include "support/call_text.h"
 #include "support/plugin.h"
 
 namespace {
@@ -40,10 +41,10 @@ TEST(BoundCalls, CoverEveryFunctionWithARangeCheck) {
 
 TEST(BoundCalls, AcceptedOrRefusedAsTheirBoundSays) {
     for (const BoundCall& c : BoundCalls()) {
-        boilerkit::cli::ParsedCall call;
-        std::string error;
-        ASSERT_TRUE(boilerkit::cli::ParseCall(c.text, &call, &error)) << c.text;
-        const standin::Status s = CallWith(call.name, call.args).status;
+        const standin::FunctionDescriptor* f = nullptr;
+        std::vector<standin::Value> args;
+        ASSERT_TRUE(CallOfText(c.text, &f, &args)) << c.text;
+        const standin::Status s = standin::Call(*f, args).status;
         if (c.accepted) {
             EXPECT_EQ(s, 0) << c.text;
         } else {

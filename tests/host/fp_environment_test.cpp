@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/bound_calls.h"
+#include "support/call_text.h"
 #include "support/fp_env.h"
 #include "support/plugin.h"
 #include "tools/calls.h"
@@ -41,14 +42,13 @@ std::vector<Case> LoadCases() {
     for (BoundCall& b : BoundCalls()) texts.push_back(std::move(b.text));
     std::vector<Case> cases;
     for (const std::string& t : texts) {
-        boilerkit::cli::ParsedCall call;
-        std::string error;
         const standin::FunctionDescriptor* f = nullptr;
-        if (!boilerkit::cli::ParseCall(t, &call, &error) || (f = standin::Find(call.name)) == nullptr) {
+        std::vector<standin::Value> args;
+        if (!CallOfText(t, &f, &args)) {
             ADD_FAILURE() << "cannot call " << t;
             continue;
         }
-        cases.push_back({t, f, std::move(call.args)});
+        cases.push_back({t, f, std::move(args)});
     }
     return cases;
 }

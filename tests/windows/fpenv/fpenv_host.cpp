@@ -45,15 +45,15 @@ std::string PluginPath(const char* argv0, int argc, char** argv) {
     return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/" + kPlugin;
 }
 
-// One result as `boilerkit eval` prints it.
-std::string Format(const standin::Result& r) {
+// One evaluation as `boilerkit eval` prints it.
+std::string Format(const boilerkit::cli::Evaluation& e) {
     using boilerkit::cli::FormatNumber;
-    if (r.status != 0) {
-        return "error " + std::to_string(r.status) + ": " + standin::ErrorText(r.status);
+    if (e.kind == boilerkit::cli::Evaluation::Kind::kErrorStatus) {
+        return "error " + std::to_string(e.status) + ": " + standin::ErrorText(e.status);
     }
-    if (!r.is_array) return FormatNumber(r.real);
+    if (!e.is_array) return FormatNumber(e.real);
     std::string s = "[";
-    for (std::size_t j = 0; j < r.row.size(); ++j) s += (j ? ", " : "") + FormatNumber(r.row[j]);
+    for (std::size_t j = 0; j < e.row.size(); ++j) s += (j ? ", " : "") + FormatNumber(e.row[j]);
     return s + "]";
 }
 
@@ -88,35 +88,36 @@ int main(int argc, char** argv) {
     while (std::getline(std::cin, line)) {
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
-        boilerkit::cli::ParsedCall call;
-        const standin::FunctionDescriptor* f = nullptr;
-        if (!boilerkit::cli::ParseCall(line, &call, &error) ||
-            (f = standin::Find(call.name)) == nullptr) {
-            std::fprintf(stderr, "boilerkit_fpenv_host: cannot call %s\n", line.c_str());
+        // Parsing and printing run in the program's own environment (the C
+        // runtime's conversions follow the rounding mode too); only the calls
+        // are made in the environment under test.
+        bool left_other = false;
+        const auto call_in_environment = [&](const standin::FunctionDescriptor& f,
+                                             const std::vector<standin::Value>& args) {
+            const FpState own = ReadFpState();
+            const FpState set = SetFpEnvironment(*env);
+            const standin::Result r = standin::Call(f, args);
+            const FpState after = ReadFpState();
+            RestoreFpState(own);
+            if (!(after == set) && !left_other) {
+                left_other = true;
+                std::fprintf(stderr,
+                             "boilerkit_fpenv_host: %s: %s left MXCSR %#x, x87 control %#x, x87 "
+                             "flags %#x (called with %#x, %#x, 0)\n",
+                             env->name, f.name, after.mxcsr, after.x87_control, after.x87_flags,
+                             set.mxcsr, set.x87_control);
+            }
+            return r;
+        };
+        const boilerkit::cli::Evaluation e = boilerkit::cli::Evaluate(line, call_in_environment);
+        if (e.kind == boilerkit::cli::Evaluation::Kind::kNotMade) {
+            std::fprintf(stderr, "boilerkit_fpenv_host: cannot call %s: %s\n",
+                         boilerkit::cli::EchoText(line).c_str(), e.error.c_str());
             rc = 2;
             continue;
         }
-        // Parsing and printing run in the program's own environment: the C
-        // runtime's conversions follow the rounding mode too.
-        const FpState own = ReadFpState();
-        const FpState set = SetFpEnvironment(*env);
-        const standin::Result r = standin::Call(*f, call.args);
-        const FpState after = ReadFpState();
-        RestoreFpState(own);
-        if (r.call != standin::Result::Call::kMade) {
-            std::fprintf(stderr, "boilerkit_fpenv_host: wrong arguments: %s\n", line.c_str());
-            rc = 2;
-            continue;
-        }
-        if (!(after == set)) {
-            std::fprintf(stderr,
-                         "boilerkit_fpenv_host: %s: %s left MXCSR %#x, x87 control %#x, x87 "
-                         "flags %#x (called with %#x, %#x, 0)\n",
-                         env->name, line.c_str(), after.mxcsr, after.x87_control, after.x87_flags,
-                         set.mxcsr, set.x87_control);
-            rc = 3;
-        }
-        std::printf("%s\n", Format(r).c_str());
+        if (left_other) rc = 3;
+        std::printf("%s\n", Format(e).c_str());
     }
     std::fflush(stdout);
     standin::UnloadPlugin();
