@@ -40,6 +40,7 @@ TEST(BoundCalls, CoverEveryFunctionWithARangeCheck) {
 }
 
 TEST(BoundCalls, AcceptedOrRefusedAsTheirBoundSays) {
+    EnsurePluginLoaded();
     for (const BoundCall& c : BoundCalls()) {
         const standin::FunctionDescriptor* f = nullptr;
         std::vector<standin::Value> args;
