@@ -1154,6 +1154,10 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'dw : inner tube diameter [m]'],
            'returns': 'alpha [W/(m2 K)]',
            'example': ('Alfa2(300, 10, 1.5, 0.03)', '11567.515757636009'),
+           'notes': 'Mended with Lambda: for steam less than about 0.1 % below its saturation\n'
+                    'pressure the conductivity came out up to ten times too high, and the\n'
+                    'coefficient with it: Alfa2(357, 18, 10, 0.02) gave 78636; now 19879 W/(m2\n'
+                    'K).',
            'errors': [3, 4],
            'family': 'convection'},
  'Tadiab': {'summary': 'Adiabatic combustion temperature of a fuel.',

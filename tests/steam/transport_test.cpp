@@ -250,6 +250,8 @@ TEST(TransportMended, NearSaturationReproducers) {
         const double p = c.factor == 0 ? 18 : c.factor * Value("pSat", {c.t});
         EXPECT_NEAR(Value(c.name, {c.t, p}), c.value, 1e-4 * c.value) << c.name << " " << c.t;
     }
+    // The water-side coefficient of a tube takes this conductivity (78636 before).
+    EXPECT_NEAR(Value("Alfa2", {357, 18, 10, 0.02}), 19879, 1);
     // Unchanged: the same states 0.1 % below, and the water side.
     EXPECT_NEAR(Value("Lambda", {357, (1 - 1e-3) * Value("pSat", {357})}), 0.16058, 2e-5);
     EXPECT_NEAR(Value("Lambda", {357, (1 + 1e-4) * Value("pSat", {357})}), 0.42928, 2e-5);
