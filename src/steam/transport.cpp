@@ -202,12 +202,10 @@ double ConductivityTP(double t, double p) {
     // saturation line into the liquid (Lambda(357, pSat(357) (1 - 1e-4)) came
     // out ten times its neighbours): it steps down into its own phase, as
     // HeatCapacityTP steps back where its step would leave the region.
-    double step = dp;
-    if (!InsideCorePressure(p + step)) step = -dp;
-    else if (region == kRegionVapour && theta <= kThetaSatEnd &&
-             BetaFromMPa(p + step) > SatPressure(theta)) {
-        step = -dp;
-    }
+    const bool past_core = !InsideCorePressure(p + dp);
+    const bool into_liquid = region == kRegionVapour && theta <= kThetaSatEnd &&
+                             BetaFromMPa(p + dp) > SatPressure(theta);
+    const double step = past_core || into_liquid ? -dp : dp;
     const double chi_s = ReducedVolume(theta, BetaFromMPa(p + step));
     const double drho = 1.0 / (chi_s * kCriticalVolume / kReferenceVolume) -
                         kReferenceVolume / (chi * kCriticalVolume);
@@ -225,13 +223,13 @@ double HeatCapacityTP(double t, double p) {
     if (RegionOf(theta + kStepReduced, beta) == code) {
         return (EnthalpyTP(t + kStep, p) - EnthalpyTP(t, p)) / kStep;
     }
-    if (ThetaFromCelsius(t - kStep) >= kThetaMinAccepted) {
-        // Liquid within 0.01 K above 613.15 K and next to its saturation
-        // pressure: the forward step reaches the vapour and the backward one
-        // compressed water of sub-region 1, which does not join sub-region 3
-        // exactly (the difference came out 2.6 times its neighbours). The
-        // backward step is then taken on the base state's own equation.
-        const double down = ThetaFromCelsius(t - kStep);
+    const double down = ThetaFromCelsius(t - kStep);
+    if (down >= kThetaMinAccepted) {
+        // Where the backward step reaches another equation as well, it is
+        // taken on the base state's own one: liquid just above its saturation
+        // pressure within 0.01 K above 613.15 K steps forward into the vapour
+        // and back onto sub-region 1, which does not join sub-region 3
+        // exactly (the difference came out 2.6 times its neighbours).
         if (EquationOfRegion(RegionOf(down, beta)) != EquationOfRegion(code)) {
             return (EnthalpyTP(t, p) - EnthalpyOfRegion(code, down, beta)) / kStep;
         }
