@@ -792,6 +792,7 @@ def key_numbers(data, rows):
         k["satc_" + name] = stats((absolute if name in ("h′", "s′") else dev)[~m, i])[1]
     k["edge_worst"] = [stats(d)[1] for d in data["edge_k"]]
     k["edge_count"] = [int((np.abs(d) > 0.1).sum()) for d in data["edge_k"]]
+    k["edge_worst_at"] = data["edge_t"][stats(data["edge_k"][0])[2][0]]
     k["back_ph"], _ = quantiles(data["back_t_ph"])
     k["back_ps"], _ = quantiles(data["back_t_ps"])
     k["back_ph_001"] = share_below(data["back_t_ph"], 0.01)
@@ -1194,10 +1195,17 @@ def write_report(data, figures):
     add("  %s %% (typical %s–%s %% and %s–%s %%), small against the scatter of the" % (
         fmt(k["k_worst"], "%"), fmt(k["mu_med_lo"], "%"), fmt(k["mu_med_hi"], "%"),
         fmt(k["k_med_lo"], "%"), fmt(k["k_med_hi"], "%")))
-    add("  heat-transfer correlations they feed. The exception is `Lambda` of steam")
-    add("  within a hair of its saturation pressure (off by up to %s %% at %s %% below it):" % (
-        fmt(k["edge_worst"][0], "%"), fmt(EDGE_DELTAS[0], "%")))
-    add("  for saturated steam use `Lambda2Sat`.")
+    if k["edge_count"][0] > 10:
+        add("  heat-transfer correlations they feed. The exception is `Lambda` of steam")
+        add("  within a hair of its saturation pressure (off by up to %s %% at %s %% below it):" % (
+            fmt(k["edge_worst"][0], "%"), fmt(EDGE_DELTAS[0], "%")))
+        add("  for saturated steam use `Lambda2Sat`.")
+    else:
+        add("  heat-transfer correlations they feed. `Lambda` of steam %s %% below its" % (
+            fmt(EDGE_DELTAS[0], "%")))
+        at = k["edge_worst_at"]
+        add("  saturation pressure is off by up to %s %% (at %s °C%s)." % (
+            fmt(k["edge_worst"][0], "%"), _num(at), ", next to the critical point" if at >= 370 else ""))
     worst_key = "back_t_ph" if k["back_ph"][4] >= k["back_ps"][4] else "back_t_ps"
     a = np.abs(data[worst_key])
     i = np.unravel_index(np.nanargmax(a), a.shape)

@@ -67,7 +67,12 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
             'returns': "cp' : specific heat capacity [kJ/(kg K)]",
             'example': ('Cp1Sat(100)', '4.2155922827328327'),
             'notes': 'The saturated-phase transport functions stop at 374 deg C: above it they\n'
-                     'return error 1, whose registered text names 374.12.',
+                     'return error 1, whose registered text names 374.12.\n'
+                     '\n'
+                     'Mended: within 0.1 K above 340 deg C the backward step reached the\n'
+                     'compressed-water equation of below 340 deg C, which does not join the\n'
+                     "saturated liquid's exactly: Cp1Sat(340.05) gave 9.535, 16 % above its\n"
+                     'neighbours; now 8.2077.',
             'errors': [1],
             'family': 'saturation'},
  'Cp2Sat': {'summary': 'Isobaric heat capacity of saturated steam at t.',
@@ -100,7 +105,15 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                 'example': ('Lambda1Sat(100)', '0.67880386902671541'),
                 'notes': 'The saturated-phase transport functions stop at 374 deg C: above it '
                          'they\n'
-                         'return error 1, whose registered text names 374.12.',
+                         'return error 1, whose registered text names 374.12.\n'
+                         '\n'
+                         'Mended: within 0.1 K below 340 deg C the temperature step of the '
+                         'critical\n'
+                         'enhancement reached the equation of state of above 340 deg C, which '
+                         'does not\n'
+                         'join exactly: Lambda1Sat(339.95) gave 0.4939 against 0.4689 at 339.8 '
+                         'deg C;\n'
+                         'now 0.46862.',
                 'errors': [1],
                 'family': 'saturation'},
  'Lambda2Sat': {'summary': 'Thermal conductivity of saturated steam at t.',
@@ -156,6 +169,10 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                        'p : pressure [MPa], 0.0006112 to 100 (error 4 outside)'],
         'returns': 'cp : specific heat capacity [kJ/(kg K)]',
         'example': ('Cp(500, 10)', '2.568741268478334'),
+        'notes': 'Mended: water just above its saturation pressure within 0.01 K above 340 deg\n'
+                 'C took its backward step on the equation of below 340 deg C: Cp(340.005, p)\n'
+                 'with p 0.01 % above pSat(340.005) gave 21.25, 2.6 times its neighbours; now\n'
+                 "8.2105. The step is taken on the base state's own equation.",
         'errors': [3, 4],
         'family': 'steam_tp'},
  'Visc': {'summary': 'Dynamic viscosity of water or steam at temperature and pressure.',
@@ -170,6 +187,20 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                            'p : pressure [MPa], 0.0006112 to 100 (error 4 outside)'],
             'returns': 'lambda : thermal conductivity [W/(m K)]',
             'example': ('Lambda(500, 10)', '0.075615055044004675'),
+            'notes': 'Mended: within 0.1 K of 340 and 550 deg C, where the equations of state\n'
+                     'change and do not join exactly, the finite differences of the critical\n'
+                     'enhancement reached the other equation: Lambda(549.95, 90) gave 0.3449 and\n'
+                     'Lambda(339.95, 30) 0.5408, 17 and 5 % above their neighbours. They are '
+                     'taken\n'
+                     "on the base state's own equation now (0.29379 and 0.51639).\n"
+                     '\n'
+                     'Mended: for steam less than about 0.1 % below its saturation pressure the\n'
+                     'density step of the enhancement reached the liquid, and the conductivity\n'
+                     'came out up to ten times too high: Lambda(357, 18) gave 1.5913 against\n'
+                     '0.16058 at 0.1 % below pSat(357). The step goes down into the steam there\n'
+                     'now, as for Lambda2Sat: Lambda(357, 18) gives 0.16083, and at the '
+                     'saturation\n'
+                     'pressure the value ends on Lambda2Sat.',
             'errors': [3, 4],
             'family': 'steam_tp'},
  't_ps': {'summary': 'Temperature of water or steam at pressure and entropy.',
@@ -182,7 +213,21 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                    'kJ/kg away from the target and report success. Where the secant fails a\n'
                    'bracketed finish takes over, so the result is the state that has the given\n'
                    'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
-                   'that is nan or infinite has no state: nan.',
+                   'that is nan or infinite has no state: nan.\n'
+                   '\n'
+                   'Mended: pSat and tSat are not exact inverses, so the region selection at (t,\n'
+                   'p) takes the first few mK above tSat(p) for liquid. At 17 to 22.1 MPa a\n'
+                   'steam target just above saturation (x_ph above 1) was solved onto tSat(p)\n'
+                   "with a liquid's properties: t_ph(18, 2577.2) gave 356.950 deg C, s_ph 8.929\n"
+                   'kJ/(kg K) and v_ph 0.001838 m3/kg. The solve and the properties stay on the\n'
+                   'steam branch now (360.573 deg C, 5.2149 kJ/(kg K), 0.0082311 m3/kg); targets\n'
+                   'of (p, s) likewise.\n'
+                   '\n'
+                   'Mended: compressed water near 0.01 deg C has a negative entropy from about\n'
+                   '20 MPa up (s_tp(0.01, 100) gives -0.00655), and such a target gave nan with\n'
+                   'status 0 (t_ps(100, -0.0065)). It is solved on the liquid equation now:\n'
+                   't_ps(100, -0.0065) gives 0.0136 deg C, h_ps 95.947 kJ/kg, v_ps 0.00095646\n'
+                   'm3/kg.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'h_ps': {'summary': 'Specific enthalpy of water or steam at pressure and entropy.',
@@ -195,7 +240,21 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                    'kJ/kg away from the target and report success. Where the secant fails a\n'
                    'bracketed finish takes over, so the result is the state that has the given\n'
                    'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
-                   'that is nan or infinite has no state: nan.',
+                   'that is nan or infinite has no state: nan.\n'
+                   '\n'
+                   'Mended: pSat and tSat are not exact inverses, so the region selection at (t,\n'
+                   'p) takes the first few mK above tSat(p) for liquid. At 17 to 22.1 MPa a\n'
+                   'steam target just above saturation (x_ph above 1) was solved onto tSat(p)\n'
+                   "with a liquid's properties: t_ph(18, 2577.2) gave 356.950 deg C, s_ph 8.929\n"
+                   'kJ/(kg K) and v_ph 0.001838 m3/kg. The solve and the properties stay on the\n'
+                   'steam branch now (360.573 deg C, 5.2149 kJ/(kg K), 0.0082311 m3/kg); targets\n'
+                   'of (p, s) likewise.\n'
+                   '\n'
+                   'Mended: compressed water near 0.01 deg C has a negative entropy from about\n'
+                   '20 MPa up (s_tp(0.01, 100) gives -0.00655), and such a target gave nan with\n'
+                   'status 0 (t_ps(100, -0.0065)). It is solved on the liquid equation now:\n'
+                   't_ps(100, -0.0065) gives 0.0136 deg C, h_ps 95.947 kJ/kg, v_ps 0.00095646\n'
+                   'm3/kg.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'v_ps': {'summary': 'Specific volume of water or steam at pressure and entropy.',
@@ -208,7 +267,21 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                    'kJ/kg away from the target and report success. Where the secant fails a\n'
                    'bracketed finish takes over, so the result is the state that has the given\n'
                    'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
-                   'that is nan or infinite has no state: nan.',
+                   'that is nan or infinite has no state: nan.\n'
+                   '\n'
+                   'Mended: pSat and tSat are not exact inverses, so the region selection at (t,\n'
+                   'p) takes the first few mK above tSat(p) for liquid. At 17 to 22.1 MPa a\n'
+                   'steam target just above saturation (x_ph above 1) was solved onto tSat(p)\n'
+                   "with a liquid's properties: t_ph(18, 2577.2) gave 356.950 deg C, s_ph 8.929\n"
+                   'kJ/(kg K) and v_ph 0.001838 m3/kg. The solve and the properties stay on the\n'
+                   'steam branch now (360.573 deg C, 5.2149 kJ/(kg K), 0.0082311 m3/kg); targets\n'
+                   'of (p, s) likewise.\n'
+                   '\n'
+                   'Mended: compressed water near 0.01 deg C has a negative entropy from about\n'
+                   '20 MPa up (s_tp(0.01, 100) gives -0.00655), and such a target gave nan with\n'
+                   'status 0 (t_ps(100, -0.0065)). It is solved on the liquid equation now:\n'
+                   't_ps(100, -0.0065) gives 0.0136 deg C, h_ps 95.947 kJ/kg, v_ps 0.00095646\n'
+                   'm3/kg.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'x_ps': {'summary': 'Dryness fraction of wet steam at pressure and entropy.',
@@ -234,7 +307,15 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                    'kJ/kg away from the target and report success. Where the secant fails a\n'
                    'bracketed finish takes over, so the result is the state that has the given\n'
                    'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
-                   'that is nan or infinite has no state: nan.',
+                   'that is nan or infinite has no state: nan.\n'
+                   '\n'
+                   'Mended: pSat and tSat are not exact inverses, so the region selection at (t,\n'
+                   'p) takes the first few mK above tSat(p) for liquid. At 17 to 22.1 MPa a\n'
+                   'steam target just above saturation (x_ph above 1) was solved onto tSat(p)\n'
+                   "with a liquid's properties: t_ph(18, 2577.2) gave 356.950 deg C, s_ph 8.929\n"
+                   'kJ/(kg K) and v_ph 0.001838 m3/kg. The solve and the properties stay on the\n'
+                   'steam branch now (360.573 deg C, 5.2149 kJ/(kg K), 0.0082311 m3/kg); targets\n'
+                   'of (p, s) likewise.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  's_ph': {'summary': 'Specific entropy of water or steam at pressure and enthalpy.',
@@ -247,7 +328,15 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                    'kJ/kg away from the target and report success. Where the secant fails a\n'
                    'bracketed finish takes over, so the result is the state that has the given\n'
                    'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
-                   'that is nan or infinite has no state: nan.',
+                   'that is nan or infinite has no state: nan.\n'
+                   '\n'
+                   'Mended: pSat and tSat are not exact inverses, so the region selection at (t,\n'
+                   'p) takes the first few mK above tSat(p) for liquid. At 17 to 22.1 MPa a\n'
+                   'steam target just above saturation (x_ph above 1) was solved onto tSat(p)\n'
+                   "with a liquid's properties: t_ph(18, 2577.2) gave 356.950 deg C, s_ph 8.929\n"
+                   'kJ/(kg K) and v_ph 0.001838 m3/kg. The solve and the properties stay on the\n'
+                   'steam branch now (360.573 deg C, 5.2149 kJ/(kg K), 0.0082311 m3/kg); targets\n'
+                   'of (p, s) likewise.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'v_ph': {'summary': 'Specific volume of water or steam at pressure and enthalpy.',
@@ -260,7 +349,15 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                    'kJ/kg away from the target and report success. Where the secant fails a\n'
                    'bracketed finish takes over, so the result is the state that has the given\n'
                    'enthalpy or entropy; where the secant succeeds its result is kept. A target\n'
-                   'that is nan or infinite has no state: nan.',
+                   'that is nan or infinite has no state: nan.\n'
+                   '\n'
+                   'Mended: pSat and tSat are not exact inverses, so the region selection at (t,\n'
+                   'p) takes the first few mK above tSat(p) for liquid. At 17 to 22.1 MPa a\n'
+                   'steam target just above saturation (x_ph above 1) was solved onto tSat(p)\n'
+                   "with a liquid's properties: t_ph(18, 2577.2) gave 356.950 deg C, s_ph 8.929\n"
+                   'kJ/(kg K) and v_ph 0.001838 m3/kg. The solve and the properties stay on the\n'
+                   'steam branch now (360.573 deg C, 5.2149 kJ/(kg K), 0.0082311 m3/kg); targets\n'
+                   'of (p, s) likewise.',
           'errors': [4],
           'family': 'steam_ph_ps'},
  'x_ph': {'summary': 'Dryness fraction of wet steam at pressure and enthalpy.',
@@ -289,7 +386,19 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                       'given\n'
                       'enthalpy or entropy; where the secant succeeds its result is kept. A '
                       'target\n'
-                      'that is nan or infinite has no state: nan.',
+                      'that is nan or infinite has no state: nan.\n'
+                      '\n'
+                      'Mended: pSat and tSat are not exact inverses, so the region selection at '
+                      '(t,\n'
+                      'p) takes the first few mK above tSat(p) for liquid. At 17 to 22.1 MPa a\n'
+                      'steam target just above saturation (x_ph above 1) was solved onto tSat(p)\n'
+                      "with a liquid's properties: t_ph(18, 2577.2) gave 356.950 deg C, s_ph "
+                      '8.929\n'
+                      'kJ/(kg K) and v_ph 0.001838 m3/kg. The solve and the properties stay on '
+                      'the\n'
+                      'steam branch now (360.573 deg C, 5.2149 kJ/(kg K), 0.0082311 m3/kg); '
+                      'targets\n'
+                      'of (p, s) likewise.',
              'errors': [4],
              'family': 'steam_ph_ps'},
  's_tv': {'summary': 'Specific entropy of water or steam at temperature and volume.',
@@ -1045,6 +1154,10 @@ DOCS = {'pSat': {'summary': 'Saturation pressure of water at the temperature t.'
                           'dw : inner tube diameter [m]'],
            'returns': 'alpha [W/(m2 K)]',
            'example': ('Alfa2(300, 10, 1.5, 0.03)', '11567.515757636009'),
+           'notes': 'Mended with Lambda: for steam less than about 0.1 % below its saturation\n'
+                    'pressure the conductivity came out up to ten times too high, and the\n'
+                    'coefficient with it: Alfa2(357, 18, 10, 0.02) gave 78636; now 19879 W/(m2\n'
+                    'K).',
            'errors': [3, 4],
            'family': 'convection'},
  'Tadiab': {'summary': 'Adiabatic combustion temperature of a fuel.',

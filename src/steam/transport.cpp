@@ -1,5 +1,6 @@
 // Viscosity, thermal conductivity and heat capacity of water and steam.
 #include <cmath>
+#include <limits>
 
 #include "boilerkit/steam.h"
 #include "boilerkit/steam_backward.h"
@@ -66,6 +67,17 @@ int EquationOfRegion(int region) {
         case kRegionDense32: return 3;
         case kRegionHot: return 4;
         default: return 0;
+    }
+}
+// Enthalpy [J/kg] at theta, beta [reduced] by the equation and volume solve
+// of the RegionOf code `region`, whatever region RegionOf gives there.
+double EnthalpyOfRegion(int region, double theta, double beta) {
+    switch (EquationOfRegion(region)) {
+        case 1: return SubRegion1(3, theta, beta) * kEnthalpyScale;
+        case 2: return SubRegion2(3, theta, RegionVolume(region, theta, beta)) * kEnthalpyScale;
+        case 3: return SubRegion3(3, theta, RegionVolume(region, theta, beta)) * kEnthalpyScale;
+        case 4: return SubRegion4(3, theta, RegionVolume(region, theta, beta)) * kEnthalpyScale;
+        default: return std::numeric_limits<double>::quiet_NaN();  // no state
     }
 }
 int EquationOfSatLiquid(int range) { return range == 7 ? 1 : range == 6 ? 3 : 2; }
@@ -185,9 +197,15 @@ double ConductivityTP(double t, double p) {
     const double chi = RegionVolume(region, theta, beta);  // ReducedVolume(theta, beta)
     const double p0 = MPaFromBeta(PressureTV(theta, chi));
     const double dp = PressureStepAtConstantVolume(t, chi, p0, EquationOfRegion(region));
-    // Density step p + dp, or p - dp where p + dp would pass 100 MPa.
-    double step = dp;
-    if (!InsideCorePressure(p + step)) step = -dp;
+    // Density step p + dp, or p - dp where p + dp would pass 100 MPa. Steam
+    // within dp below its saturation pressure would step across the
+    // saturation line into the liquid (Lambda(357, pSat(357) (1 - 1e-4)) came
+    // out ten times its neighbours): it steps down into its own phase, as
+    // HeatCapacityTP steps back where its step would leave the region.
+    const bool past_core = !InsideCorePressure(p + dp);
+    const bool into_liquid = region == kRegionVapour && theta <= kThetaSatEnd &&
+                             BetaFromMPa(p + dp) > SatPressure(theta);
+    const double step = past_core || into_liquid ? -dp : dp;
     const double chi_s = ReducedVolume(theta, BetaFromMPa(p + step));
     const double drho = 1.0 / (chi_s * kCriticalVolume / kReferenceVolume) -
                         kReferenceVolume / (chi * kCriticalVolume);
@@ -205,7 +223,16 @@ double HeatCapacityTP(double t, double p) {
     if (RegionOf(theta + kStepReduced, beta) == code) {
         return (EnthalpyTP(t + kStep, p) - EnthalpyTP(t, p)) / kStep;
     }
-    if (ThetaFromCelsius(t - kStep) >= kThetaMinAccepted) {
+    const double down = ThetaFromCelsius(t - kStep);
+    if (down >= kThetaMinAccepted) {
+        // Where the backward step reaches another equation as well, it is
+        // taken on the base state's own one: liquid just above its saturation
+        // pressure within 0.01 K above 613.15 K steps forward into the vapour
+        // and back onto sub-region 1, which does not join sub-region 3
+        // exactly (the difference came out 2.6 times its neighbours).
+        if (EquationOfRegion(RegionOf(down, beta)) != EquationOfRegion(code)) {
+            return (EnthalpyTP(t, p) - EnthalpyOfRegion(code, down, beta)) / kStep;
+        }
         return (EnthalpyTP(t, p) - EnthalpyTP(t - kStep, p)) / kStep;
     }
     // Liquid within 0.01 K of both 0.01 deg C and its saturation temperature:

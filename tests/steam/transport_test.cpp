@@ -195,4 +195,66 @@ TEST(TransportMended, StepsNextTo340And550StayOnTheirEquation) {
     EXPECT_NEAR(Value("Lambda1Sat", {339.95}), 0.4686, 0.0002);
 }
 
+// Steam within the pressure step of its conductivity below the saturation
+// pressure: the density step p + dp reached the liquid, and Lambda came out up
+// to 10 times its neighbours (Lambda(357, 18) 1.591 against 0.1606 at 0.1 %
+// below). It now steps down into the steam, as Lambda2Sat does: the values
+// continue their neighbours along p and end on Lambda2Sat at the saturation
+// pressure. Likewise Cp of water just above the saturation pressure within
+// 0.01 K above 340 deg C stepped back onto sub-region 1 (2.6 times its
+// neighbours); it steps on sub-region 3 now.
+double PSatMPa(double t) { return MPaFromBeta(SatPressure(ThetaFromCelsius(t))); }
+
+TEST(TransportMended, SteamNextToSaturationStepsIntoTheSteam) {
+    for (int i = 1; i <= 3739; ++i) {
+        const double t = 0.01 + 0.1 * i;  // 0.11 .. 373.91 deg C
+        SCOPED_TRACE(t);
+        const double ps = PSatMPa(t);
+        // The state next to the saturated vapour is the saturated vapour.
+        EXPECT_NEAR(ConductivityTP(t, ps * (1 - 1e-6)), ConductivitySatVapour(t),
+                    3e-3 * ConductivitySatVapour(t));
+        if (t > 370) continue;  // the enhancement rises steeply next to the critical point
+        // 0.1 % below the saturation pressure the step stays in the steam.
+        const double ref = ConductivityTP(t, ps * (1 - 1e-3));
+        const double rel = t < 300 ? 2e-3 : t < 360 ? 0.01 : 0.03;
+        for (double r : {5e-4, 1e-4, 1e-5, 1e-6}) {
+            EXPECT_NEAR(ConductivityTP(t, ps * (1 - r)), ref, rel * ref) << r;
+        }
+    }
+    for (double t : {340.0, 340.001, 340.005, 340.009, 340.01, 340.011, 340.02}) {
+        SCOPED_TRACE(t);
+        const double ps = PSatMPa(t), ref = HeatCapacityTP(t, ps * (1 + 1e-3));
+        for (double r : {1e-4, 1e-5, 1e-6}) {
+            EXPECT_NEAR(HeatCapacityTP(t, ps * (1 + r)), ref, 2e-3 * ref) << r;
+        }
+    }
+}
+
+TEST(TransportMended, NearSaturationReproducers) {
+    struct Case {
+        const char* name;
+        double t;
+        double factor;  // p = factor pSat(t); 0: p = 18 MPa
+        double value;   // before the mend in the comment
+    } const cases[] = {
+        {"Lambda", 357, 0, 0.16083},          // 1.5913
+        {"Lambda", 357, 1 - 1e-4, 0.16130},   // 1.5937
+        {"Lambda", 344, 1 - 1e-4, 0.11850},   // 1.3278
+        {"Lambda", 340.91, 1 - 1e-6, 0.11206},  // 1.2605
+        {"Lambda", 299.91, 1 - 1e-6, 0.069574},  // 0.53808
+        {"Lambda", 371.61, 1 - 1e-5, 0.40746},  // 1.5892 (the step reached sub-region 3)
+        {"Lambda", 100, 1 - 1e-6, 0.025093},  // 0.025672
+        {"Cp", 340.005, 1 + 1e-4, 8.2105},    // 21.255
+    };
+    for (const Case& c : cases) {
+        const double p = c.factor == 0 ? 18 : c.factor * Value("pSat", {c.t});
+        EXPECT_NEAR(Value(c.name, {c.t, p}), c.value, 1e-4 * c.value) << c.name << " " << c.t;
+    }
+    // The water-side coefficient of a tube takes this conductivity (78636 before).
+    EXPECT_NEAR(Value("Alfa2", {357, 18, 10, 0.02}), 19879, 1);
+    // Unchanged: the same states 0.1 % below, and the water side.
+    EXPECT_NEAR(Value("Lambda", {357, (1 - 1e-3) * Value("pSat", {357})}), 0.16058, 2e-5);
+    EXPECT_NEAR(Value("Lambda", {357, (1 + 1e-4) * Value("pSat", {357})}), 0.42928, 2e-5);
+}
+
 }  // namespace
