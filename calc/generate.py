@@ -33,9 +33,9 @@ def _module(path, name):
     folder = os.path.dirname(path)
     sys.path.insert(0, folder)  # for the module's own siblings
     try:
-        spec = importlib.util.spec_from_file_location(name, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location(name, path)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
     finally:
         sys.path.remove(folder)
     return module

@@ -159,8 +159,8 @@ _NOT_NUMBERS = {"b": "booleans", "U": "strings", "S": "bytes", "V": "records",
                 "M": "dates", "m": "time spans"}
 
 
-def _refuse(spec, k, what):
-    raise TypeError("%s: argument %s is %s, not a number" % (spec.name, spec.names[k], what))
+def _refuse(info, k, what):
+    raise TypeError("%s: argument %s is %s, not a number" % (info.name, info.names[k], what))
 
 
 def _refused_scalar(x):
@@ -183,26 +183,26 @@ def _refused_in_sequence(a):
     return None
 
 
-def _checked(spec, k, a):
+def _checked(info, k, a):
     """Argument k as the ufunc gets it: numbers and arrays as they are, lists
     and tuples as arrays; None, strings, bytes and booleans (alone or in an
     array) raise TypeError, as NumPy would otherwise take some of them as
     numbers (True as 1, None as NaN)."""
-    if isinstance(a, (float, int)) and not isinstance(a, bool) and spec.kinds[k] == "scalar":
+    if isinstance(a, (float, int)) and not isinstance(a, bool) and info.kinds[k] == "scalar":
         return a
     what = _refused_scalar(a)
     if what is not None:
-        _refuse(spec, k, what)
+        _refuse(info, k, what)
     if isinstance(a, (list, tuple)):
         # NumPy would take True in a list of numbers as 1.0: look first.
         what = _refused_in_sequence(a)
         if what is not None:
-            _refuse(spec, k, "a sequence holding " + what)
+            _refuse(info, k, "a sequence holding " + what)
         a = np.asarray(a)
     dtype = getattr(a, "dtype", None)
     kind = getattr(dtype, "kind", None)
     if kind in _NOT_NUMBERS:
-        _refuse(spec, k, "an array of " + _NOT_NUMBERS[kind])
+        _refuse(info, k, "an array of " + _NOT_NUMBERS[kind])
     if kind == "O":
         # Objects: numbers are fine (converted as NumPy converts them), the
         # refused kinds are not.
@@ -210,34 +210,34 @@ def _checked(spec, k, a):
         for x in values.flat:
             what = _refused_scalar(x)
             if what is not None:
-                _refuse(spec, k, "an array holding " + what)
+                _refuse(info, k, "an array holding " + what)
         a = values.astype(np.float64)
-    if spec.kinds[k] == "vector" and np.ndim(a) == 0:
+    if info.kinds[k] == "vector" and np.ndim(a) == 0:
         raise TypeError("%s: argument %s is a vector (a 1-D sequence), not a number"
-                        % (spec.name, spec.names[k]))
+                        % (info.name, info.names[k]))
     return a
 
 
 # --- errors ------------------------------------------------------------------
 
-def _gather(spec, args, shape, at):
+def _gather(info, args, shape, at):
     """The arguments of the elements at `at` (index arrays into the loop
     shape): one 1-D array per scalar argument, rows per vector argument."""
     gathered = []
-    for a, kind in zip(args, spec.kinds):
+    for a, kind in zip(args, info.kinds):
         x = np.asarray(a)  # a masked array: its data
         loop = shape + x.shape[-1:] if kind == "vector" else shape
         gathered.append(np.broadcast_to(x, loop)[at])
     return gathered
 
 
-def _raise_first_refused(spec, args, values, where, scalar_call):
+def _raise_first_refused(info, args, values, where, scalar_call):
     """Raises RangeError for the first element (in C order) of the result whose
     call returned an error status. Only NaN elements can be refused ones: the
     arguments of those are gathered and called again for their statuses."""
     v = np.asarray(values)
     suspect = np.isnan(v)
-    if spec.vector_result:
+    if info.vector_result:
         suspect = suspect.any(axis=-1)
     if where is not True:
         suspect &= np.broadcast_to(np.asarray(where, dtype=bool), suspect.shape)
@@ -245,20 +245,20 @@ def _raise_first_refused(spec, args, values, where, scalar_call):
         return
     suspect = np.atleast_1d(suspect)  # a scalar call: one element
     at = np.nonzero(suspect)
-    gathered = [g.astype(np.float64) for g in _gather(spec, args, suspect.shape, at)]
-    _, statuses = spec.status_ufunc(*gathered)
+    gathered = [g.astype(np.float64) for g in _gather(info, args, suspect.shape, at)]
+    _, statuses = info.status_ufunc(*gathered)
     refused = np.flatnonzero(statuses)
     if refused.size == 0:
         return
     j = int(refused[0])
     element = [g[j].tolist() if kind == "vector" else float(g[j])
-               for g, kind in zip(gathered, spec.kinds)]
+               for g, kind in zip(gathered, info.kinds)]
     index = None if scalar_call else tuple(int(i[j]) for i in at)
-    _raise(spec, int(statuses[j]), element, index)
+    _raise(info, int(statuses[j]), element, index)
 
 
-def _raise(spec, status, arguments, index=None):
-    raise RangeError(spec.name, arguments, status, _native.error_text(status), index)
+def _raise(info, status, arguments, index=None):
+    raise RangeError(info.name, arguments, status, _native.error_text(status), index)
 
 
 # --- calls -------------------------------------------------------------------
@@ -272,21 +272,21 @@ def _numpy_options(dtype, casting):
     return kw
 
 
-def _loop_shape(spec, arrays):
+def _loop_shape(info, arrays):
     return np.broadcast_shapes(*(np.shape(a)[:-1] if k == "vector" else np.shape(a)
-                                 for a, k in zip(arrays, spec.kinds)))
+                                 for a, k in zip(arrays, info.kinds)))
 
 
-def _result_width(spec):
+def _result_width(info):
     # A vector result's width, as its ufunc's signature freezes it.
-    return int(spec.ufunc.signature.rsplit("(", 1)[1].rstrip(")"))
+    return int(info.ufunc.signature.rsplit("(", 1)[1].rstrip(")"))
 
 
 # Elements of a call from which on the loops are worth splitting over threads.
 _SPLIT_SIZE = 8192
 
 
-def _spread(spec, args):
+def _spread(info, args):
     """Arguments laid out so that NumPy hands the inner loop long runs of
     elements, which it splits over threads: other numeric types cast to
     double beforehand (as the ufunc would cast them, but in one piece rather
@@ -295,11 +295,11 @@ def _spread(spec, args):
     if math.prod(getattr(a, "size", 1) for a in args) < _SPLIT_SIZE:  # at least the loop's size
         return args
     arrays = [np.asarray(a) for a in args]
-    shape = _loop_shape(spec, arrays)
+    shape = _loop_shape(info, arrays)
     if math.prod(shape) < _SPLIT_SIZE:
         return args
     spread = []
-    for a, kind in zip(arrays, spec.kinds):
+    for a, kind in zip(arrays, info.kinds):
         if a.dtype != np.float64 and a.dtype.kind in "iuf":
             a = a.astype(np.float64)
         lead = a.shape[:-1] if kind == "vector" else a.shape
@@ -309,49 +309,49 @@ def _spread(spec, args):
     return spread
 
 
-def _apply(spec, args, threads, out, where, kw):
+def _apply(info, args, threads, out, where, kw):
     """The ufunc on NumPy arrays, its inner loops over `threads` threads."""
     if threads > 1 and not kw:
-        args = _spread(spec, args)
-    if where is True or spec.ufunc.signature is None:
+        args = _spread(info, args)
+    if where is True or info.ufunc.signature is None:
         if out is not None:
             kw = dict(kw, out=out)
         if where is not True:
             kw = dict(kw, where=where)
-        return _native.with_threads(threads, spec.ufunc, *args, **kw)
+        return _native.with_threads(threads, info.ufunc, *args, **kw)
     # NumPy's generalized ufuncs take no where=: the chosen elements are
     # gathered, called, and their results put in place; the others are left
     # as they are in `out` (NaN in a new result).
-    shape = _loop_shape(spec, args)
+    shape = _loop_shape(info, args)
     if out is not None:
-        shape = np.broadcast_shapes(shape, np.shape(out)[:-1] if spec.vector_result else np.shape(out))
+        shape = np.broadcast_shapes(shape, np.shape(out)[:-1] if info.vector_result else np.shape(out))
     chosen = np.broadcast_to(np.asarray(where, dtype=bool), shape)
     if out is None:
-        out = np.full(shape + ((_result_width(spec),) if spec.vector_result else ()), np.nan)
+        out = np.full(shape + ((_result_width(info),) if info.vector_result else ()), np.nan)
     at = np.nonzero(chosen) if shape else ()
-    values = _native.with_threads(threads, spec.ufunc, *_gather(spec, args, shape, at), **kw)
+    values = _native.with_threads(threads, info.ufunc, *_gather(info, args, shape, at), **kw)
     out[at] = values
     return out
 
 
-def _masked_call(spec, args, out, where, dtype, casting, errors, threads, scalar_call):
+def _masked_call(info, args, out, where, dtype, casting, errors, threads, scalar_call):
     # Masked elements are not called (where=); their results are masked.
     data = [np.ma.getdata(a) for a in args]
-    shape = _loop_shape(spec, data)
+    shape = _loop_shape(info, data)
     if out is not None:
-        shape = np.broadcast_shapes(shape, np.shape(out)[:-1] if spec.vector_result else np.shape(out))
+        shape = np.broadcast_shapes(shape, np.shape(out)[:-1] if info.vector_result else np.shape(out))
     mask = np.zeros(shape, dtype=bool)
-    for a, kind in zip(args, spec.kinds):
+    for a, kind in zip(args, info.kinds):
         if isinstance(a, np.ma.MaskedArray):
             m = np.ma.getmaskarray(a)
             mask |= m.any(axis=-1) if kind == "vector" else m
     called = ~mask if where is True else ~mask & np.asarray(where, dtype=bool)
     if out is None:
-        out = np.full(shape + ((_result_width(spec),) if spec.vector_result else ()), np.nan)
-    values = _apply(spec, data, threads, out, called, _numpy_options(dtype, casting))
+        out = np.full(shape + ((_result_width(info),) if info.vector_result else ()), np.nan)
+    values = _apply(info, data, threads, out, called, _numpy_options(dtype, casting))
     if errors == "raise" or (errors is None and scalar_call):
-        _raise_first_refused(spec, data, values, called, scalar_call)
-    full_mask = np.broadcast_to(mask[..., None], values.shape) if spec.vector_result else mask
+        _raise_first_refused(info, data, values, called, scalar_call)
+    full_mask = np.broadcast_to(mask[..., None], values.shape) if info.vector_result else mask
     return np.ma.MaskedArray(values, mask=full_mask)
 
 
@@ -359,46 +359,46 @@ def _module_of(a):
     return type(a).__module__.partition(".")[0]
 
 
-def _foreign_call(spec, args, kw):
+def _foreign_call(info, args, kw):
     """Arrays of other libraries, through NumPy's __array_ufunc__ protocol:
     each library applies the ufunc to its own objects (a pandas Series keeps
     its index, a dask array stays lazy, chunk by chunk). Dask needs to be told
     the width of a vector result; it is imported only when the caller already
     uses it."""
-    if spec.vector_result and any(_module_of(a) == "dask" for a in args):
+    if info.vector_result and any(_module_of(a) == "dask" for a in args):
         import dask.array
-        inputs = spec.ufunc.signature.split("->")[0]
-        return dask.array.apply_gufunc(spec.ufunc, inputs + "->(w)", *args,
-                                       output_sizes={"w": _result_width(spec)},
+        inputs = info.ufunc.signature.split("->")[0]
+        return dask.array.apply_gufunc(info.ufunc, inputs + "->(w)", *args,
+                                       output_sizes={"w": _result_width(info)},
                                        output_dtypes=np.float64, **kw)
-    return spec.ufunc(*args, **kw)
+    return info.ufunc(*args, **kw)
 
 
-def _xarray_call(spec, args, call):
+def _xarray_call(info, args, call):
     """xarray objects through xarray.apply_ufunc, which lines them up by
     dimension name and hands `call` their arrays: xarray applies no
     generalized ufunc by itself. The last dimension of a vector argument is
     its vector; a vector result is a new dimension named after the function."""
     import xarray
     core = [[a.dims[-1]] if kind == "vector" and isinstance(a, (xarray.DataArray, xarray.Variable))
-            else [] for a, kind in zip(args, spec.kinds)]
+            else [] for a, kind in zip(args, info.kinds)]
     return xarray.apply_ufunc(call, *args, input_core_dims=core,
-                              output_core_dims=[[spec.name] if spec.vector_result else []],
+                              output_core_dims=[[info.name] if info.vector_result else []],
                               dask="allowed")
 
 
-def _call(spec, args, out, where, dtype, casting, errors, threads):
+def _call(info, args, out, where, dtype, casting, errors, threads):
     if errors not in (None, "nan", "raise"):
         raise ValueError('errors must be "nan" or "raise", not %r' % (errors,))
     threads = _threads(threads)
-    args = [_checked(spec, k, a) for k, a in enumerate(args)]
+    args = [_checked(info, k, a) for k, a in enumerate(args)]
     kw = _numpy_options(dtype, casting)
 
     # One look at the arguments: arrays of other libraries, masked arrays,
     # and whether this is one call (numbers, and 1-D vectors).
     foreign = masked = False
     scalar_call = out is None
-    for a, kind in zip(args, spec.kinds):
+    for a, kind in zip(args, info.kinds):
         if isinstance(a, np.ndarray):
             masked = masked or isinstance(a, np.ma.MaskedArray)
             ndim = a.ndim
@@ -415,30 +415,30 @@ def _call(spec, args, out, where, dtype, casting, errors, threads):
         if errors == "raise" and any(_module_of(a) == "dask" or getattr(a, "chunks", None)
                                      for a in args):
             raise ValueError('%s: errors="raise" needs the values now; a lazy (dask) array is '
-                             'evaluated with NaN where refused' % spec.name)
+                             'evaluated with NaN where refused' % info.name)
         if (any(_module_of(a) == "xarray" for a in args)
-                and (spec.ufunc.signature is not None or errors == "raise")):
+                and (info.ufunc.signature is not None or errors == "raise")):
             inner = "raise" if errors == "raise" else "nan"
-            return _xarray_call(spec, args, lambda *xs: _call(spec, xs, out, where, dtype, casting,
+            return _xarray_call(info, args, lambda *xs: _call(info, xs, out, where, dtype, casting,
                                                               inner, threads))
         if out is not None:
             kw["out"] = out
         if where is not True:
             kw["where"] = where
-        values = _native.with_threads(threads, _foreign_call, spec, args, kw)
+        values = _native.with_threads(threads, _foreign_call, info, args, kw)
         if errors == "raise":
-            _raise_first_refused(spec, args, values, where, False)
+            _raise_first_refused(info, args, values, where, False)
         return values
     if masked:
-        return _masked_call(spec, args, out, where, dtype, casting, errors, threads, scalar_call)
+        return _masked_call(info, args, out, where, dtype, casting, errors, threads, scalar_call)
     if scalar_call and where is True:  # one element: no threads to share it
-        values = spec.ufunc(*args, **kw)
+        values = info.ufunc(*args, **kw)
         if errors != "nan" and np.isnan(values).any():
-            _raise_first_refused(spec, args, values, where, True)
-        return values if spec.vector_result else float(values)
-    values = _apply(spec, args, threads, out, where, kw)
+            _raise_first_refused(info, args, values, where, True)
+        return values if info.vector_result else float(values)
+    values = _apply(info, args, threads, out, where, kw)
     if errors == "raise":
-        _raise_first_refused(spec, args, values, where, False)
+        _raise_first_refused(info, args, values, where, False)
     return values
 
 
@@ -494,11 +494,11 @@ def _docstring(f, names):
     return "%s\n\n%s\n\n%s\n%s" % (head, body, registered, _COMMON_NOTES)
 
 
-def _refused_call(spec):
+def _refused_call(info):
     # A plain-number call the native side found refused: raise as any call does.
     def refused(status, *args):
-        _raise(spec, status, [float(a) if kind == "scalar" else [float(v) for v in a]
-                              for a, kind in zip(args, spec.kinds)])
+        _raise(info, status, [float(a) if kind == "scalar" else [float(v) for v in a]
+                              for a, kind in zip(args, info.kinds)])
     return refused
 
 
@@ -513,7 +513,7 @@ def _make_function(f):
     doc = _docstring(f, names)
     summary = _DOCS.get(f.name, {}).get("summary", f.description.strip())
     ufunc_doc = summary + "\n\nThe NumPy ufunc of boilerkit.%s: NaN where refused." % f.name
-    spec = _Spec(f, names, _native.ufunc(f.position, False, ufunc_doc),
+    info = _Spec(f, names, _native.ufunc(f.position, False, ufunc_doc),
                  _native.ufunc(f.position, True, ufunc_doc))
 
     def general(*args, **kwargs):
@@ -529,15 +529,15 @@ def _make_function(f):
             except TypeError as e:
                 raise TypeError("%s: %s" % (f.name, e)) from None
             args = bound.args
-        return _call(spec, args, **chosen)
+        return _call(info, args, **chosen)
 
-    function = _native.function(_native.UserFunction, f.position, general, _refused_call(spec))
+    function = _native.function(_native.UserFunction, f.position, general, _refused_call(info))
     function.__name__ = f.name
     function.__qualname__ = f.name
     function.__module__ = __name__
     function.__signature__ = signature
     function.__doc__ = doc
-    function.ufunc = spec.ufunc
+    function.ufunc = info.ufunc
     return function
 
 
