@@ -210,6 +210,16 @@ def markdown(ref, functions, messages):
         m = ref["messages"][n]
         meaning = m["english"] + (" " + m["notes"] if "notes" in m else "")
         out.append("| %d | %s | %s |" % (n, md_code('"%s"' % messages[n]), meaning))
+    out += ["", "How each form shows a refused call:", "",
+            "- the worksheet application: the registered text at the call;",
+            "- the tool: `error N: TEXT` and exit status 1; with `--json` the status and "
+            "`\"message\"`;",
+            "- Python: `boilerkit.RangeError` with the status and the text for a call with "
+            "plain numbers; NaN in an array result (or `RangeError` for the first refused "
+            "element with `errors=\"raise\"`);",
+            "- LibreOffice Calc: `Err:502` in the cell; `=bkError(\"h_tp\"; 850; 1)`, the "
+            "function's name as text and the same arguments, gives `error 3: TEXT` (empty "
+            "when the call succeeds); see `calc/README.md`."]
     return "\n".join(out) + "\n"
 
 
