@@ -354,7 +354,6 @@ double TemperaturePS(double p, double s) {
 }
 
 double SolvedVolume(int code, double theta, double beta) {
-    if (code == 11 || code == 12) return PhaseVolume(kRegionLiquid, theta, beta);
     if (IsWetCode(code) || code == kCodeOutside) return kNaN;
     return VolumeOfCode(code, theta, beta);
 }
