@@ -40,12 +40,10 @@ void standin_unload(void) { standin::UnloadPlugin(); }
 int standin_function_count(void) { return static_cast<int>(standin::Functions().size()); }
 
 int standin_function_index(const char* name) {
-    if (name == nullptr) return -1;
+    const auto* d = name == nullptr ? nullptr : standin::Find(name);
+    if (d == nullptr) return -1;
     const auto& f = standin::Functions();
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        if (std::strcmp(f[i]->name, name) == 0) return static_cast<int>(i);
-    }
-    return -1;
+    return static_cast<int>(std::find(f.begin(), f.end(), d) - f.begin());
 }
 
 const char* standin_function_name(int index) {
