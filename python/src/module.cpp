@@ -330,9 +330,9 @@ bool PlainNumber(PyObject* a, double* v) {
 // The host records of a plain call, or false if an argument is not plain.
 struct PlainArguments {
     HostScalar scalars[kMaxArguments] = {};
-    HostArray arrays[kMaxArguments] = {};
-    std::vector<double> values[kMaxArguments];
-    std::vector<double*> columns[kMaxArguments];
+    // Reserved before the first row goes in, so the records stay where the
+    // pointers say; nothing is allocated for a call without a vector.
+    std::vector<standin::HostRow> rows;
     const void* pointers[kMaxArguments] = {};
 
     bool Read(const FunctionDescriptor& f, PyObject* const* args) {
@@ -347,14 +347,12 @@ struct PlainArguments {
             const Py_ssize_t n = PySequence_Fast_GET_SIZE(a);
             if (n > static_cast<Py_ssize_t>(UINT32_MAX)) return false;
             PyObject** items = PySequence_Fast_ITEMS(a);
-            values[k].resize(static_cast<std::size_t>(n));
+            std::vector<double> values(static_cast<std::size_t>(n));
             for (Py_ssize_t c = 0; c < n; ++c) {
-                if (!PlainNumber(items[c], &values[k][static_cast<std::size_t>(c)])) return false;
+                if (!PlainNumber(items[c], &values[static_cast<std::size_t>(c)])) return false;
             }
-            columns[k].resize(std::max<std::size_t>(values[k].size(), 1));
-            for (std::size_t c = 0; c < values[k].size(); ++c) columns[k][c] = &values[k][c];
-            arrays[k] = HostArray{1, static_cast<std::uint32_t>(n), columns[k].data(), nullptr};
-            pointers[k] = &arrays[k];
+            if (rows.capacity() == 0) rows.reserve(f.argument_count);
+            pointers[k] = &rows.emplace_back(std::move(values)).array;
         }
         return true;
     }
