@@ -38,9 +38,9 @@ namespace {
 using boilerkit::cli::EchoText;
 using boilerkit::cli::Evaluate;
 using boilerkit::cli::Evaluation;
-using boilerkit::cli::FormatNumber;
-using boilerkit::cli::JsonNumber;
 using boilerkit::cli::JsonString;
+using boilerkit::cli::PlainLine;
+using boilerkit::cli::ValueText;
 
 // The English reference: kHelpIndex (the functions by family) and kHelpPages
 // (one page per function), generated from docs/reference.
@@ -185,36 +185,20 @@ int EvalOne(const std::string& text, bool json) {
         }
         return 2;
     }
-    if (e.kind == Evaluation::Kind::kErrorStatus) {
-        const std::string message = standin::ErrorText(e.status);
-        if (json) {
-            std::printf("{\"call\": %s, \"status\": %d, \"message\": %s, \"function\": %s, "
-                        "\"value\": null}\n",
-                        JsonString(text).c_str(), static_cast<int>(e.status),
-                        JsonString(message).c_str(), JsonString(e.function).c_str());
-        } else {
-            std::printf("error %d: %s\n", static_cast<int>(e.status), message.c_str());
-        }
-        return 1;
-    }
-    std::string value;
-    if (e.is_array) {
-        value = "[";
-        for (std::size_t j = 0; j < e.row.size(); ++j) {
-            if (j) value += ", ";
-            value += json ? JsonNumber(e.row[j]) : FormatNumber(e.row[j]);
-        }
-        value += "]";
+    const bool refused = e.kind == Evaluation::Kind::kErrorStatus;
+    if (!json) {
+        std::printf("%s\n", PlainLine(e).c_str());
+    } else if (refused) {
+        std::printf("{\"call\": %s, \"status\": %d, \"message\": %s, \"function\": %s, "
+                    "\"value\": null}\n",
+                    JsonString(text).c_str(), static_cast<int>(e.status),
+                    JsonString(standin::ErrorText(e.status)).c_str(),
+                    JsonString(e.function).c_str());
     } else {
-        value = json ? JsonNumber(e.real) : FormatNumber(e.real);
-    }
-    if (json) {
         std::printf("{\"call\": %s, \"status\": 0, \"value\": %s}\n", JsonString(text).c_str(),
-                    value.c_str());
-    } else {
-        std::printf("%s\n", value.c_str());
+                    ValueText(e, true).c_str());
     }
-    return 0;
+    return refused ? 1 : 0;
 }
 
 bool SkipLine(const std::string& line) {

@@ -398,6 +398,24 @@ Evaluation Evaluate(std::string_view text, const CallMaker& make_call) {
     return Run(parser.nodes(), make_call);
 }
 
+std::string ValueText(const Evaluation& e, bool json) {
+    const auto number = [json](double v) { return json ? JsonNumber(v) : FormatNumber(v); };
+    if (!e.is_array) return number(e.real);
+    std::string value = "[";
+    for (std::size_t j = 0; j < e.row.size(); ++j) {
+        if (j) value += ", ";
+        value += number(e.row[j]);
+    }
+    return value + "]";
+}
+
+std::string PlainLine(const Evaluation& e) {
+    if (e.kind == Evaluation::Kind::kErrorStatus) {
+        return "error " + std::to_string(e.status) + ": " + standin::ErrorText(e.status);
+    }
+    return ValueText(e, false);
+}
+
 std::string EchoText(std::string_view text, std::size_t limit) {
     std::string out;
     const std::size_t shown = text.size() < limit ? text.size() : limit;

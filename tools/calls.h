@@ -55,6 +55,14 @@ using CallMaker = std::function<standin::Result(const standin::FunctionDescripto
                                                 const std::vector<standin::Value>&)>;
 Evaluation Evaluate(std::string_view text, const CallMaker& make_call = {});
 
+// The value of an evaluation that returned kValue: %.17g (JsonNumber with
+// `json`), a vector as [a, b, ...].
+std::string ValueText(const Evaluation& e, bool json);
+
+// The line `boilerkit eval` prints for an evaluation that was made: its value,
+// or `error N: TEXT` with the registered text of error N.
+std::string PlainLine(const Evaluation& e);
+
 // A text for a message: at most `limit` bytes of it, with every byte outside
 // printable ASCII (and the backslash) written as \xHH, and a note of the full
 // length when it was cut.

@@ -45,18 +45,6 @@ std::string PluginPath(const char* argv0, int argc, char** argv) {
     return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/" + kPlugin;
 }
 
-// One evaluation as `boilerkit eval` prints it.
-std::string Format(const boilerkit::cli::Evaluation& e) {
-    using boilerkit::cli::FormatNumber;
-    if (e.kind == boilerkit::cli::Evaluation::Kind::kErrorStatus) {
-        return "error " + std::to_string(e.status) + ": " + standin::ErrorText(e.status);
-    }
-    if (!e.is_array) return FormatNumber(e.real);
-    std::string s = "[";
-    for (std::size_t j = 0; j < e.row.size(); ++j) s += (j ? ", " : "") + FormatNumber(e.row[j]);
-    return s + "]";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,7 +105,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (left_other) rc = 3;
-        std::printf("%s\n", Format(e).c_str());
+        std::printf("%s\n", boilerkit::cli::PlainLine(e).c_str());
     }
     std::fflush(stdout);
     standin::UnloadPlugin();
